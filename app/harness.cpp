@@ -1,0 +1,70 @@
+#include "app/harness.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/targets.h"
+
+namespace blindspot {
+
+Harness::Harness(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {
+    if (data_dir_.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "blindspot-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data directory");
+        data_dir_ = pattern;
+        owns_dir_ = true;
+    }
+    game_ = std::make_unique<BlindspotGame>(data_dir_,
+                                            engine::make_null_audio_backend(BlindspotGame::assets_directory() / "audio"));
+}
+
+Harness::~Harness() {
+    game_.reset();
+    if (owns_dir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(data_dir_, ec);
+    }
+}
+
+void Harness::frames(int count, double delta) {
+    for (int i = 0; i < count; ++i) game_->run_frame(delta);
+}
+
+void Harness::press(engine::Vec2 view, int finger) {
+    engine().touch().queue({engine::TouchEvent::Type::press, finger, view});
+}
+
+void Harness::move(engine::Vec2 view, int finger) {
+    engine().touch().queue({engine::TouchEvent::Type::move, finger, view});
+}
+
+void Harness::release(int finger) { engine().touch().queue({engine::TouchEvent::Type::release, finger, {}}); }
+
+engine::Node* Harness::find_target(std::string_view target) { return blindspot::find_target(engine(), target); }
+
+engine::Vec2 Harness::target_centre(std::string_view target) { return blindspot::target_centre(engine(), target); }
+
+void Harness::tap(std::string_view target, int finger) {
+    press(target_centre(target), finger);
+    frames(1);
+    release(finger);
+    frames(1);
+}
+
+engine::Node& Harness::node(std::string_view path_below_root) { return engine().root().get(path_below_root); }
+
+void Harness::start_level(int level) {
+    const auto& rooms = g().rooms();
+    engine::Node* shown = nullptr;
+    for (engine::Node* room : {rooms.Splash_room, rooms.Start_room, rooms.Lobby_room, rooms.LevelSelection_room,
+                               rooms.Game_room}) {
+        if (room->self_visible()) shown = room;
+    }
+    frames(0);
+    while (g().RoomIsSwap) frames(1);
+    g().LSSLevel = level;
+    g().request_room_swap(shown, rooms.Game_room);
+    for (int i = 0; i < 600 && g().RoomIsSwap; ++i) frames(1);
+}
+
+}  // namespace blindspot

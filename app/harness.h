@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/geometry.h"
+#include "shell/blindspot_game.h"
+
+namespace blindspot {
+
+// Drives the real game headless, like a player: fixed frames, touches by view
+// coordinates (0..1200 x 0..540) or by target. Used by tests, scripts and the bot.
+class Harness {
+public:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // Runs in `data_dir`; with an empty path, in a fresh temporary directory that is
+    // removed again with the harness.
+    explicit Harness(std::filesystem::path data_dir = {});
+    ~Harness();
+
+    BlindspotGame& game() { return *game_; }
+    GlobalVariableScope& g() { return game_->state(); }
+    engine::Engine& engine() { return game_->engine(); }
+    const std::filesystem::path& data_dir() const { return data_dir_; }
+
+    void frames(int count, double delta = kFrame);
+    void press(engine::Vec2 view, int finger = 0);
+    void move(engine::Vec2 view, int finger = 0);
+    void release(int finger = 0);
+    // An object path below Root_Node, or a behaviour name (the first such object in tree
+    // order that is a touch button).
+    engine::Node* find_target(std::string_view target);
+    // The centre of a target's touch area in view coordinates; throws std::runtime_error
+    // naming the target when it is missing, not a touch button, or outside the view.
+    engine::Vec2 target_centre(std::string_view target);
+    // Press the target's centre, run a frame, release, run a frame.
+    void tap(std::string_view target, int finger = 0);
+    engine::Node& node(std::string_view path_below_root);
+
+    // Requests a transition from the shown room into level n and runs it to its end.
+    void start_level(int level);
+
+private:
+    std::filesystem::path data_dir_;
+    bool owns_dir_ = false;
+    std::unique_ptr<BlindspotGame> game_;
+};
+
+}  // namespace blindspot

@@ -1,0 +1,136 @@
+#include "app/touch_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/targets.h"
+
+namespace blindspot {
+namespace {
+
+template <class T>
+bool number(const std::string& text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd) {
+    if (!number(words[0], cmd.frame) || cmd.frame < 0) return "the frame '" + words[0] + "' is not a whole number >= 0";
+    if (words.size() < 2) return "a command is missing after the frame";
+    const std::string& verb = words[1];
+    const auto finger_at = [&](std::size_t i, std::size_t max_words) -> std::string {
+        if (words.size() > max_words) return "too many arguments for '" + verb + "'";
+        if (words.size() == max_words && (!number(words[i], cmd.finger) || cmd.finger < 0)) {
+            return "the finger '" + words[i] + "' is not a whole number >= 0";
+        }
+        return {};
+    };
+    if (verb == "press" || verb == "move") {
+        cmd.kind = verb == "press" ? ScriptCommand::Kind::press : ScriptCommand::Kind::move;
+        if (words.size() < 4) return "'" + verb + "' needs X and Y";
+        if (!number(words[2], cmd.view.x) || !number(words[3], cmd.view.y)) return "X and Y must be numbers";
+        if (cmd.view.x < 0 || cmd.view.x > 1200 || cmd.view.y < 0 || cmd.view.y > 540) {
+            return "the point lies outside the view (0..1200 x 0..540)";
+        }
+        return finger_at(4, 5);
+    }
+    if (verb == "release") {
+        cmd.kind = ScriptCommand::Kind::release;
+        return finger_at(2, 3);
+    }
+    if (verb == "tap") {
+        cmd.kind = ScriptCommand::Kind::tap;
+        if (words.size() != 3) return "'tap' needs exactly one TARGET";
+        cmd.target = words[2];
+        return {};
+    }
+    if (verb == "hold") {
+        cmd.kind = ScriptCommand::Kind::hold;
+        if (words.size() != 4) return "'hold' needs TARGET and FRAMES";
+        cmd.target = words[2];
+        if (!number(words[3], cmd.hold_frames) || cmd.hold_frames < 1) return "FRAMES must be a whole number >= 1";
+        return {};
+    }
+    return "unknown command '" + verb + "'";
+}
+
+}  // namespace
+
+long long TouchScript::last_frame() const {
+    long long last = 0;
+    for (const ScriptCommand& c : commands) {
+        const long long end = c.frame + (c.kind == ScriptCommand::Kind::tap ? 1 : c.kind == ScriptCommand::Kind::hold ? c.hold_frames : 0);
+        last = std::max(last, end);
+    }
+    return last;
+}
+
+std::optional<TouchScript> load_touch_script(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    TouchScript script{file, {}};
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words_in(text);
+        std::vector<std::string> words;
+        for (std::string w; words_in >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        ScriptCommand cmd;
+        cmd.line = line;
+        if (const std::string fault = parse_line(words, cmd); !fault.empty()) {
+            error = file.string() + ":" + std::to_string(line) + ": " + fault;
+            return std::nullopt;
+        }
+        script.commands.push_back(cmd);
+    }
+    std::stable_sort(script.commands.begin(), script.commands.end(),
+                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    return script;
+}
+
+bool ScriptPlayer::before_frame(engine::Engine& engine, long long frame, std::string& error) {
+    using Type = engine::TouchEvent::Type;
+    for (auto it = releases_.begin(); it != releases_.end();) {
+        if (it->frame == frame) {
+            engine.touch().queue({Type::release, it->finger, {}});
+            it = releases_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const ScriptCommand& cmd : script_.commands) {
+        if (cmd.frame != frame) continue;
+        switch (cmd.kind) {
+            case ScriptCommand::Kind::press:
+                engine.touch().queue({Type::press, cmd.finger, cmd.view});
+                break;
+            case ScriptCommand::Kind::move:
+                engine.touch().queue({Type::move, cmd.finger, cmd.view});
+                break;
+            case ScriptCommand::Kind::release:
+                engine.touch().queue({Type::release, cmd.finger, {}});
+                break;
+            case ScriptCommand::Kind::tap:
+            case ScriptCommand::Kind::hold:
+                try {
+                    engine.touch().queue({Type::press, cmd.finger, target_centre(engine, cmd.target)});
+                } catch (const std::runtime_error& e) {
+                    error = script_.file.string() + ":" + std::to_string(cmd.line) + ": " + e.what() +
+                            " at frame " + std::to_string(frame);
+                    return false;
+                }
+                releases_.push_back({frame + (cmd.kind == ScriptCommand::Kind::tap ? 1 : cmd.hold_frames), cmd.finger});
+                break;
+        }
+    }
+    return true;
+}
+
+}  // namespace blindspot

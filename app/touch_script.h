@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace blindspot {
+
+// A file of touches, one command per line, '#' starting a comment:
+//   FRAME press X Y [FINGER] | FRAME move X Y [FINGER] | FRAME release [FINGER]
+//   FRAME tap TARGET | FRAME hold TARGET FRAMES
+// in view coordinates (0..1200 x 0..540, origin top left); FRAME counts from 0.
+struct ScriptCommand {
+    enum class Kind { press, move, release, tap, hold };
+    Kind kind = Kind::press;
+    long long frame = 0;
+    engine::Vec2 view{};
+    int finger = 0;
+    std::string target;
+    long long hold_frames = 0;
+    int line = 0;
+};
+
+struct TouchScript {
+    std::filesystem::path file;
+    std::vector<ScriptCommand> commands;
+    // The frame after which nothing more happens.
+    long long last_frame() const;
+};
+
+// Nothing, with `error` naming the file, the line and the fault, for a bad script.
+std::optional<TouchScript> load_touch_script(const std::filesystem::path& file, std::string& error);
+
+// Feeds a script's touches to the engine frame by frame.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(TouchScript script) : script_(std::move(script)) {}
+    // Queues the touches of `frame`; false with `error` when a target cannot be pressed.
+    bool before_frame(engine::Engine& engine, long long frame, std::string& error);
+
+private:
+    struct PendingRelease {
+        long long frame;
+        int finger;
+    };
+    TouchScript script_;
+    std::vector<PendingRelease> releases_;
+};
+
+}  // namespace blindspot

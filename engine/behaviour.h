@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Node;
+
+// A small piece of logic attached to one object of the tree. Every entry point is optional.
+class Behaviour {
+public:
+    virtual ~Behaviour() = default;
+
+    Node& node() const { return *node_; }
+    // The class name without namespaces; scripts and tests address behaviours by it.
+    std::string name() const;
+
+    // Runs once when the object enters the live tree, after its children's set-ups.
+    virtual void set_up() {}
+    virtual void update(double /*delta*/) {}
+    // Only called on rigid bodies, once per physics step, before the world steps.
+    virtual void physics_step(double /*dt*/) {}
+    virtual void on_press() {}
+    virtual void on_release() {}
+    virtual void on_body_entered(Node& /*body*/) {}
+    virtual void on_body_exited(Node& /*body*/) {}
+    // Runs within the show or hide call that changed the object's own visibility.
+    virtual void on_visibility_changed(bool /*visible*/) {}
+
+private:
+    friend class Node;
+    Node* node_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(std::unique_ptr<AudioBackend> audio) : audio_(std::move(audio)) {}
+
+Engine::~Engine() {
+    // Objects leave the tree while the physics world and the audio still exist.
+    if (root_) root_->exit_tree();
+    root_.reset();
+    graveyard_.clear();
+}
+
+Node& Engine::set_root(std::unique_ptr<Node> root) {
+    root_ = std::move(root);
+    root_->enter_tree(this);
+    root_->refresh_state();
+    root_->run_set_ups();
+    return *root_;
+}
+
+Node* Engine::find(std::string_view path) const {
+    if (!root_) return nullptr;
+    const auto slash = path.find('/');
+    if (path.substr(0, slash) != root_->name()) return nullptr;
+    return slash == std::string_view::npos ? root_.get() : root_->find(path.substr(slash + 1));
+}
+
+void Engine::run_frame(double delta) {
+    delta = std::clamp(delta, 0.0, kMaxFrameDelta);
+    touch_.dispatch(*this);
+    physics_.advance(delta);
+    for (auto& update : frame_start_) update(delta);
+    if (root_) root_->update_subtree(delta);
+    audio_->advance(delta);
+    graveyard_.clear();
+    ++frames_run_;
+}
+
+DrawList Engine::draw_list() const {
+    DrawList items;
+    if (root_) root_->collect_draw(items, Transform{}, 1.0f, 0);
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) { return a.layer < b.layer; });
+    return items;
+}
+
+void Engine::draw(Renderer& renderer) const { renderer.draw(draw_list(), view_centre()); }
+
+Vec2 Engine::view_centre() const { return camera_ ? camera_->world_position() : Vec2{}; }
+
+Vec2 Engine::view_to_world(Vec2 view) const { return view_centre() + view - kViewSize * 0.5f; }
+
+Vec2 Engine::world_to_view(Vec2 world) const { return world - view_centre() + kViewSize * 0.5f; }
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/audio_backend.h"
+#include "engine/wav_file.h"
+
+namespace engine {
+namespace {
+
+class OpenAlAudioBackend final : public AudioBackend {
+public:
+    OpenAlAudioBackend(ALCdevice* device, ALCcontext* context, std::filesystem::path dir)
+        : device_(device), context_(context), dir_(std::move(dir)) {}
+
+    ~OpenAlAudioBackend() override {
+        for (ALuint source : sources_) {
+            if (source) alDeleteSources(1, &source);
+        }
+        for (const Clip& clip : clips_) alDeleteBuffers(1, &clip.buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    int load(const std::string& sound) override {
+        if (auto it = by_name_.find(sound); it != by_name_.end()) return it->second;
+        auto wav = read_wav_file(dir_ / sound);
+        if (!wav || wav->channels > 2) return -1;
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        alBufferData(buffer, wav->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, wav->samples.data(),
+                     ALsizei(wav->samples.size() * sizeof(std::int16_t)), wav->sample_rate);
+        clips_.push_back({buffer, wav->seconds()});
+        const int clip = int(clips_.size()) - 1;
+        by_name_[sound] = clip;
+        return clip;
+    }
+    double clip_length(int clip) const override {
+        return clip >= 0 && clip < int(clips_.size()) ? clips_[clip].seconds : 0.0;
+    }
+    int create_voice() override {
+        ALuint source = 0;
+        alGenSources(1, &source);
+        sources_.push_back(source);
+        paused_.push_back(false);
+        return int(sources_.size()) - 1;
+    }
+    void destroy_voice(int voice) override {
+        alDeleteSources(1, &sources_.at(voice));
+        sources_.at(voice) = 0;
+    }
+    void play(int voice, int clip, double offset) override {
+        const ALuint source = sources_.at(voice);
+        alSourceStop(source);
+        if (clip < 0 || offset >= clip_length(clip)) return;
+        alSourcei(source, AL_BUFFER, ALint(clips_[clip].buffer));
+        alSourcef(source, AL_SEC_OFFSET, float(offset));
+        alSourcePlay(source);
+        if (paused_.at(voice)) alSourcePause(source);
+    }
+    void stop(int voice) override { alSourceStop(sources_.at(voice)); }
+    void set_paused(int voice, bool paused) override {
+        paused_.at(voice) = paused;
+        ALint state = 0;
+        alGetSourcei(sources_.at(voice), AL_SOURCE_STATE, &state);
+        if (paused && state == AL_PLAYING) alSourcePause(sources_.at(voice));
+        if (!paused && state == AL_PAUSED) alSourcePlay(sources_.at(voice));
+    }
+    void set_pitch(int voice, float pitch) override {
+        // A frozen voice holds its place in silence.
+        alSourcef(sources_.at(voice), AL_PITCH, pitch);
+        alSourcef(sources_.at(voice), AL_GAIN, pitch > 0.0f ? 1.0f : 0.0f);
+    }
+    bool playing(int voice) override {
+        ALint state = 0;
+        alGetSourcei(sources_.at(voice), AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING || state == AL_PAUSED;
+    }
+    double position(int voice) override {
+        ALfloat seconds = 0.0f;
+        alGetSourcef(sources_.at(voice), AL_SEC_OFFSET, &seconds);
+        return seconds;
+    }
+
+private:
+    struct Clip {
+        ALuint buffer;
+        double seconds;
+    };
+    ALCdevice* device_;
+    ALCcontext* context_;
+    std::filesystem::path dir_;
+    std::map<std::string, int> by_name_;
+    std::vector<Clip> clips_;
+    std::vector<ALuint> sources_;
+    std::vector<bool> paused_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> make_openal_audio_backend(std::filesystem::path audio_dir) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (!device) return nullptr;
+    ALCcontext* context = alcCreateContext(device, nullptr);
+    if (!context || !alcMakeContextCurrent(context)) {
+        if (context) alcDestroyContext(context);
+        alcCloseDevice(device);
+        return nullptr;
+    }
+    return std::make_unique<OpenAlAudioBackend>(device, context, std::move(audio_dir));
+}
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/sdl/sdl_drawer.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include "engine/engine.h"
+
+namespace engine {
+namespace {
+
+bool finite(const DrawItem& item) {
+    return std::isfinite(item.world.a) && std::isfinite(item.world.b) && std::isfinite(item.world.c) &&
+           std::isfinite(item.world.d) && std::isfinite(item.world.t.x) && std::isfinite(item.world.t.y) &&
+           std::isfinite(item.opacity);
+}
+
+Uint8 alpha(float opacity, Uint8 base = 255) { return Uint8(std::lround(std::clamp(opacity, 0.0f, 1.0f) * base)); }
+
+constexpr std::size_t kMaxCachedTexts = 512;
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assets_dir, float text_scale)
+    : renderer_(renderer), assets_dir_(std::move(assets_dir)), text_scale_(text_scale) {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [name, tex] : textures_) {
+        if (tex) SDL_DestroyTexture(tex);
+    }
+    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+    for (auto& [size, f] : fonts_) {
+        if (f) TTF_CloseFont(f);
+    }
+}
+
+SDL_Texture* SdlDrawer::texture(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* tex = IMG_LoadTexture(renderer_, (assets_dir_ / "images" / name).c_str());
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    textures_[name] = tex;
+    return tex;
+}
+
+TTF_Font* SdlDrawer::font(int pixel_size) {
+    auto it = fonts_.find(pixel_size);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont((assets_dir_ / "fonts" / "DejaVuSans-Bold.ttf").c_str(), pixel_size);
+    fonts_[pixel_size] = f;
+    return f;
+}
+
+void SdlDrawer::draw(const DrawList& items, Vec2 view_centre) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 12, 16, 28, 255);
+    SDL_RenderClear(renderer_);
+    const Vec2 origin = view_centre - kViewSize * 0.5f;
+    for (const DrawItem& item : items) {
+        if (!finite(item)) continue;
+        const Vec2 at = item.world.t - origin;
+        switch (item.kind) {
+            case DrawItem::Kind::sprite:
+                draw_sprite(item, at);
+                break;
+            case DrawItem::Kind::text:
+                draw_text(item, at);
+                break;
+            case DrawItem::Kind::rect:
+                draw_rect(item, at);
+                break;
+        }
+    }
+}
+
+void SdlDrawer::draw_sprite(const DrawItem& item, Vec2 centre) {
+    const Vec2 scale = item.world.scale();
+    const float w = item.size.x * scale.x;
+    const float h = item.size.y * scale.y;
+    if (w <= 0.0f || h <= 0.0f) return;
+    // Cheap cull: nothing that lies wholly outside the view.
+    const float reach = std::max(w, h);
+    if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > kViewSize.x || centre.y - reach > kViewSize.y) {
+        return;
+    }
+    const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
+    const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
+    SDL_Texture* tex = texture(item.texture);
+    if (!tex) {
+        SDL_SetRenderDrawColor(renderer_, 255, 0, 255, alpha(item.opacity, 160));
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const int frame_w = tw / std::max(item.frames, 1);
+    const SDL_Rect src{frame_w * item.frame, 0, frame_w, th};
+    SDL_SetTextureAlphaMod(tex, alpha(item.opacity));
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_Texture* SdlDrawer::text_texture(const DrawItem& item, int pixel_size, int& w, int& h) {
+    const unsigned colour = unsigned(item.colour.r) << 16 | unsigned(item.colour.g) << 8 | item.colour.b;
+    const auto key = std::make_tuple(item.text, pixel_size, colour);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        w = it->second.w;
+        h = it->second.h;
+        return it->second.texture;
+    }
+    TTF_Font* f = font(pixel_size);
+    if (!f) return nullptr;
+    const SDL_Color c{item.colour.r, item.colour.g, item.colour.b, 255};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, item.text.c_str(), c, 0);
+    if (!surface) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    w = surface->w;
+    h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!tex) return nullptr;
+    if (texts_.size() >= kMaxCachedTexts) {
+        for (auto& [k, cached] : texts_) SDL_DestroyTexture(cached.texture);
+        texts_.clear();
+    }
+    texts_[key] = {tex, w, h};
+    return tex;
+}
+
+void SdlDrawer::draw_text(const DrawItem& item, Vec2 anchor) {
+    const float size = item.font_size * item.world.scale().y;
+    const int pixel_size = std::max(4, int(std::lround(size * text_scale_)));
+    int w = 0, h = 0;
+    SDL_Texture* tex = text_texture(item, pixel_size, w, h);
+    if (!tex) return;
+    const float fw = float(w) / text_scale_;
+    const float fh = float(h) / text_scale_;
+    float left = anchor.x - fw / 2.0f;
+    if (item.align == TextAlign::left) left = anchor.x;
+    if (item.align == TextAlign::right) left = anchor.x - fw;
+    const SDL_FRect dst{left, anchor.y - fh / 2.0f, fw, fh};
+    SDL_SetTextureAlphaMod(tex, alpha(item.opacity, item.colour.a));
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+}
+
+void SdlDrawer::draw_rect(const DrawItem& item, Vec2 centre) {
+    const Vec2 scale = item.world.scale();
+    const float w = item.size.x * scale.x;
+    const float h = item.size.y * scale.y;
+    const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
+    SDL_SetRenderDrawColor(renderer_, item.colour.r, item.colour.g, item.colour.b, alpha(item.opacity, item.colour.a));
+    SDL_RenderFillRectF(renderer_, &dst);
+}
+
+}  // namespace engine

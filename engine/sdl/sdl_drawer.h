@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Draws a draw list through an SDL renderer whose logical size is the 1200 x 540 view.
+// Images come from <assets>/images, the font from <assets>/fonts; a missing image is
+// drawn as a magenta box so that it shows.
+class SdlDrawer final : public Renderer {
+public:
+    SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assets_dir, float text_scale = 1.0f);
+    ~SdlDrawer() override;
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    void draw(const DrawList& items, Vec2 view_centre) override;
+    // Pixel density of the output against the view, for sharp text on high-DPI screens.
+    void set_text_scale(float scale) { text_scale_ = scale; }
+
+private:
+    SDL_Texture* texture(const std::string& name);
+    TTF_Font* font(int pixel_size);
+    SDL_Texture* text_texture(const DrawItem& item, int pixel_size, int& w, int& h);
+    void draw_sprite(const DrawItem& item, Vec2 centre);
+    void draw_text(const DrawItem& item, Vec2 anchor);
+    void draw_rect(const DrawItem& item, Vec2 centre);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path assets_dir_;
+    float text_scale_;
+    std::map<std::string, SDL_Texture*> textures_;
+    std::map<int, TTF_Font*> fonts_;
+    struct CachedText {
+        SDL_Texture* texture;
+        int w, h;
+    };
+    std::map<std::tuple<std::string, int, unsigned>, CachedText> texts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/sdl/sdl_screen.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+constexpr int kViewW = 1200;
+constexpr int kViewH = 540;
+
+bool save_renderer_png(SDL_Renderer* renderer, const std::filesystem::path& file, std::string& error) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) {
+        error = SDL_GetError();
+        return false;
+    }
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    const bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!saved) error = SDL_GetError();
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace
+
+SdlOffscreen::SdlOffscreen(const std::filesystem::path& assets_dir) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kViewW, kViewH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_) drawer_ = std::make_unique<SdlDrawer>(renderer_, assets_dir);
+}
+
+SdlOffscreen::~SdlOffscreen() {
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlOffscreen::render(const Engine& engine) {
+    if (drawer_) engine.draw(*drawer_);
+}
+
+bool SdlOffscreen::save_png(const std::filesystem::path& file, std::string& error) const {
+    if (!renderer_) {
+        error = "no off-screen renderer";
+        return false;
+    }
+    return save_renderer_png(renderer_, file, error);
+}
+
+SdlWindow::SdlWindow(const std::filesystem::path& assets_dir) : assets_dir_(assets_dir) {}
+
+SdlWindow::~SdlWindow() {
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::open(std::string& error) {
+    // Touches and the mouse arrive once each: no mouse made from touches, no touches made
+    // from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    window_ = SDL_CreateWindow("Blindspot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kViewW, kViewH,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        error = SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, kViewW, kViewH);
+    drawer_ = std::make_unique<SdlDrawer>(renderer_, assets_dir_);
+    return true;
+}
+
+Vec2 SdlWindow::window_to_view(float x, float y) const {
+    float lx = 0.0f, ly = 0.0f;
+    SDL_RenderWindowToLogical(renderer_, int(x), int(y), &lx, &ly);
+    return {std::clamp(lx, 0.0f, float(kViewW)), std::clamp(ly, 0.0f, float(kViewH))};
+}
+
+int SdlWindow::finger_number(long long sdl_finger) {
+    auto [it, added] = fingers_.try_emplace(sdl_finger, next_finger_);
+    if (added) ++next_finger_;
+    return it->second;
+}
+
+bool SdlWindow::pump_events(Engine& engine) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouse_down_ = true;
+                engine.touch().queue({TouchEvent::Type::press, 0, {float(e.button.x), float(e.button.y)}});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+                engine.touch().queue({TouchEvent::Type::move, 0, {float(e.motion.x), float(e.motion.y)}});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouse_down_ = false;
+                engine.touch().queue({TouchEvent::Type::release, 0, {float(e.button.x), float(e.button.y)}});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+                const int finger = finger_number(e.tfinger.fingerId);
+                const Vec2 view = window_to_view(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
+                const auto type = e.type == SDL_FINGERDOWN   ? TouchEvent::Type::press
+                                  : e.type == SDL_FINGERUP ? TouchEvent::Type::release
+                                                           : TouchEvent::Type::move;
+                engine.touch().queue({type, finger, view});
+                if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void SdlWindow::render(const Engine& engine) {
+    int out_w = 0, out_h = 0;
+    SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+    drawer_->set_text_scale(std::max(1.0f, std::min(float(out_w) / kViewW, float(out_h) / kViewH)));
+    engine.draw(*drawer_);
+}
+
+void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+
+bool SdlWindow::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
+
+bool SdlWindow::save_png(const std::filesystem::path& file, std::string& error) const {
+    return save_renderer_png(renderer_, file, error);
+}
+
+}  // namespace engine

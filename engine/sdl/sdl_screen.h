@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/sdl/sdl_drawer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+// Draws off-screen with the software renderer into a 1200 x 540 picture; needs no display.
+class SdlOffscreen {
+public:
+    explicit SdlOffscreen(const std::filesystem::path& assets_dir);
+    ~SdlOffscreen();
+    bool ok() const { return renderer_ != nullptr; }
+    void render(const Engine& engine);
+    bool save_png(const std::filesystem::path& file, std::string& error) const;
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+};
+
+// The game's window: 1200 x 540 view letterboxed into any size, high DPI honoured. Mouse
+// and fingers become touches (the mouse is finger 0), each handled once.
+class SdlWindow {
+public:
+    explicit SdlWindow(const std::filesystem::path& assets_dir);
+    ~SdlWindow();
+    bool open(std::string& error);
+    // Feeds this frame's input to the engine; false once the window is closed.
+    bool pump_events(Engine& engine);
+    void render(const Engine& engine);
+    // A screenshot must be taken between render and present.
+    void present();
+    bool minimised() const;
+    bool save_png(const std::filesystem::path& file, std::string& error) const;
+
+private:
+    Vec2 window_to_view(float x, float y) const;
+    int finger_number(long long sdl_finger);
+
+    std::filesystem::path assets_dir_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDrawer> drawer_;
+    std::map<long long, int> fingers_;
+    int next_finger_ = 1;
+    bool mouse_down_ = false;
+};
+
+}  // namespace engine

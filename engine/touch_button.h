@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/node.h"
+
+namespace engine {
+
+// A rectangle of `size` world units centred on the object (turning and scaling with it)
+// that reports presses and releases to its behaviour.
+class TouchButton : public Node {
+public:
+    TouchButton(std::string name, Vec2 size);
+
+    Vec2 size() const { return size_; }
+    bool contains_world(Vec2 point) const;
+    bool held() const { return held_finger_.has_value(); }
+    std::optional<int> held_finger() const { return held_finger_; }
+    // World position of the finger that holds the button, or of the pointer when idle.
+    Vec2 finger_world_position() const;
+
+protected:
+    void on_running_changed(bool running) override;
+    void on_shown_changed(bool shown) override;
+    void on_exit_tree() override;
+
+private:
+    friend class TouchInput;
+    Vec2 size_;
+    std::optional<int> held_finger_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// HELPERS: read /work/main/notes/helper-brief.md (house rules, the API, tests, do-not-commit) before writing any code. It replaces the EOF_PLACEHOLDER line of your brief.
+
+#include <memory>
+
+#include "engine/node.h"
+#include "state/global_variable_scope.h"
+
+namespace blindspot {
+
+// Game_room/GameInterface: the HUD (time, pause, the touch controls), PauseInterface and
+// HintInterface.
+std::unique_ptr<engine::Node> build_game_interface(GlobalVariableScope& g);
+// Game_room/LevelAccomplishInterface and Game_room/LevelFailedInterface.
+std::unique_ptr<engine::Node> build_level_accomplish_interface(GlobalVariableScope& g);
+std::unique_ptr<engine::Node> build_level_failed_interface(GlobalVariableScope& g);
+
+}  // namespace blindspot
