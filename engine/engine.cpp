@@ -7,7 +7,9 @@ namespace engine {
 Engine::Engine(std::unique_ptr<AudioBackend> audio) : audio_(std::move(audio)) {}
 
 Engine::~Engine() {
-    // Objects leave the tree while the physics world and the audio still exist.
+    // Objects leave the tree while the physics world and the audio still exist, and tell
+    // no behaviour about it: the game state they write may be gone already.
+    physics_.silence();
     if (root_) root_->exit_tree();
     root_.reset();
     graveyard_.clear();

@@ -107,7 +107,7 @@ void PhysicsWorld::fixture_contact(b2Fixture* a, b2Fixture* b, bool begin) {
         if (--count != 0) return;
         overlaps_.erase({sensor, other});
     }
-    if (silent_) return;
+    if (silent_ || silent_forever_) return;
     const Report report{sensor, other, begin};
     if (stepping_) {
         queued_.push_back(report);

@@ -46,6 +46,9 @@ public:
     // and its overlaps are found afresh when it runs again.
     void set_body_enabled(b2Body* body, bool enabled);
 
+    // From now on no report reaches a behaviour: the tree is being torn down.
+    void silence() { silent_forever_ = true; }
+
     // Called by the contact listener.
     void fixture_contact(b2Fixture* a, b2Fixture* b, bool begin);
 
@@ -68,6 +71,7 @@ private:
     double accumulator_ = 0.0;
     bool stepping_ = false;
     bool silent_ = false;
+    bool silent_forever_ = false;
     int steps_run_ = 0;
 };
 

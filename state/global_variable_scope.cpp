@@ -156,7 +156,8 @@ void GlobalVariableScope::update(double delta) {
         return;
     }
     RoomSwapTime += std::min(delta, kMaxSwapStep);
-    const double t = RoomSwapTime;
+    // Sixtieths of a second do not add up exactly: 30 frames must reach 0.5.
+    const double t = RoomSwapTime + 1e-9;
     engine::Node* source = RoomSwapSource;
     engine::Node* destination = RoomSwapDestination;
     const auto end_transition = [this] {

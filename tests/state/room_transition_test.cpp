@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "app/harness.h"
+#include "engine/physics_bodies.h"
+#include "state/level_initializer.h"
+
+using blindspot::Harness;
+
+namespace {
+
+// The real game, with a counter around its level build that records how it was called.
+struct TransitionFixture : ::testing::Test {
+    Harness h;
+    int builds = 0;
+    bool room_ran_during_build = true;
+    std::vector<double> build_times;
+
+    void SetUp() override {
+        auto& g = h.g();
+        auto* real_build = dynamic_cast<blindspot::LevelInitializer*>(g.rooms().Game_room->behaviour());
+        ASSERT_NE(real_build, nullptr);
+        g.bind(g.rooms(), [this, real_build] {
+            ++builds;
+            room_ran_during_build = h.g().rooms().Game_room->is_running();
+            build_times.push_back(h.g().RoomSwapTime);
+            real_build->level_initialize();
+        });
+        g.LSSLevel = 1;
+        h.frames(1);
+    }
+    engine::Node& room(engine::Node* blindspot::GlobalVariableScope::Rooms::*which) { return *(h.g().rooms().*which); }
+    void go(engine::Node* from, engine::Node* to) {
+        h.g().request_room_swap(from, to);
+        while (h.g().RoomIsSwap) h.frames(1);
+    }
+};
+
+using Rooms = blindspot::GlobalVariableScope::Rooms;
+
+}  // namespace
+
+TEST_F(TransitionFixture, EveryTransitionEndsOnTheFirstFrameAtOrAfterHalfASecond) {
+    auto& g = h.g();
+    g.request_room_swap(&room(&Rooms::Splash_room), &room(&Rooms::Start_room));
+    int frames = 0;
+    while (g.RoomIsSwap) {
+        h.frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 30);
+    EXPECT_EQ(g.RoomSwapTime, 0.0);
+    EXPECT_FALSE(g.PlayerRestart);
+    EXPECT_FALSE(g.PlayerRestarted);
+    EXPECT_TRUE(room(&Rooms::Start_room).is_running());
+    EXPECT_FALSE(room(&Rooms::Splash_room).self_visible());
+    EXPECT_TRUE(room(&Rooms::Splash_room).self_suspended());
+}
+
+TEST_F(TransitionFixture, EnteringTheGameRoomBuildsWhileSuspendedAndResumesOnceAtPointFour) {
+    go(&room(&Rooms::Splash_room), &room(&Rooms::LevelSelection_room));
+    auto& g = h.g();
+    g.LSSLevel = 1;
+    g.request_room_swap(&room(&Rooms::LevelSelection_room), &room(&Rooms::Game_room));
+    double resumed_at = -1.0;
+    while (g.RoomIsSwap) {
+        const double before = g.RoomSwapTime;
+        h.frames(1);
+        if (resumed_at < 0 && room(&Rooms::Game_room).is_running()) resumed_at = before + 1.0 / 60;
+    }
+    ASSERT_EQ(builds, 1);
+    EXPECT_FALSE(room_ran_during_build);
+    EXPECT_GE(build_times[0], 0.25 - 1e-9);
+    EXPECT_LT(build_times[0], 0.25 + 1.0 / 60);
+    EXPECT_GE(resumed_at, 0.4 - 1e-9);
+    EXPECT_LT(resumed_at, 0.4 + 1.0 / 60);
+    EXPECT_FALSE(g.PlayerTemporary);
+    EXPECT_TRUE(room(&Rooms::LevelSelection_room).self_suspended());
+    EXPECT_FALSE(room(&Rooms::LevelSelection_room).self_visible());
+}
+
+TEST_F(TransitionFixture, ARestartBuildsOnceAndNeverStopsTheRoom) {
+    go(&room(&Rooms::Splash_room), &room(&Rooms::Game_room));
+    builds = 0;
+    build_times.clear();
+    auto& g = h.g();
+    g.request_room_swap(&room(&Rooms::Game_room), &room(&Rooms::Game_room));
+    bool always_running = true;
+    while (g.RoomIsSwap) {
+        h.frames(1);
+        always_running = always_running && room(&Rooms::Game_room).is_running();
+    }
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(room_ran_during_build);
+    EXPECT_TRUE(always_running);
+    EXPECT_GE(build_times[0], 0.25 - 1e-9);
+    EXPECT_LT(build_times[0], 0.25 + 1.0 / 60);
+}
+
+TEST_F(TransitionFixture, LeavingTheGameRoomLeavesItSuspendedAndHiddenWithItsLevel) {
+    go(&room(&Rooms::Splash_room), &room(&Rooms::Game_room));
+    engine::Node* level = room(&Rooms::Game_room).child("LevelNode");
+    ASSERT_NE(level, nullptr);
+    go(&room(&Rooms::Game_room), &room(&Rooms::LevelSelection_room));
+    EXPECT_TRUE(room(&Rooms::Game_room).self_suspended());
+    EXPECT_FALSE(room(&Rooms::Game_room).self_visible());
+    EXPECT_EQ(room(&Rooms::Game_room).child("LevelNode"), level);
+    EXPECT_TRUE(room(&Rooms::LevelSelection_room).is_running());
+}
+
+TEST_F(TransitionFixture, TheDoorsCloseAndOpenWithTheClock) {
+    auto& left = h.node("Swap_animation/DoorLeft");
+    auto& right = h.node("Swap_animation/DoorRight");
+    EXPECT_FLOAT_EQ(left.position().x, -660.0f);
+    EXPECT_FLOAT_EQ(right.position().x, 660.0f);
+    h.g().request_room_swap(&room(&Rooms::Splash_room), &room(&Rooms::Start_room));
+    h.frames(5, 0.025);
+    EXPECT_NEAR(left.position().x, -330.0f, 1e-3);
+    EXPECT_NEAR(right.position().x, 330.0f, 1e-3);
+    h.frames(5, 0.025);
+    EXPECT_NEAR(left.position().x, 0.0f, 1e-3);
+    EXPECT_NEAR(right.position().x, 0.0f, 1e-3);
+}
+
+TEST_F(TransitionFixture, ALongFrameSkipsNoStepOfTheTimeline) {
+    go(&room(&Rooms::Splash_room), &room(&Rooms::LevelSelection_room));
+    h.g().LSSLevel = 1;
+    h.g().request_room_swap(&room(&Rooms::LevelSelection_room), &room(&Rooms::Game_room));
+    h.frames(1, 0.24);
+    h.frames(1, 1.0);  // a stall far longer than the whole transition
+    while (h.g().RoomIsSwap) h.frames(1, 1.0);
+    EXPECT_EQ(builds, 1);
+    EXPECT_TRUE(room(&Rooms::Game_room).is_running());
+    EXPECT_TRUE(room(&Rooms::Game_room).self_visible());
+    EXPECT_FALSE(room(&Rooms::LevelSelection_room).self_visible());
+}
+
+TEST_F(TransitionFixture, ARequestWhileATransitionRunsIsIgnored) {
+    auto& g = h.g();
+    g.request_room_swap(&room(&Rooms::Splash_room), &room(&Rooms::Start_room));
+    h.frames(3);
+    g.request_room_swap(&room(&Rooms::Start_room), &room(&Rooms::Lobby_room));
+    EXPECT_EQ(g.RoomSwapDestination, &room(&Rooms::Start_room));
+    while (g.RoomIsSwap) h.frames(1);
+    EXPECT_TRUE(room(&Rooms::Start_room).self_visible());
+    EXPECT_FALSE(room(&Rooms::Lobby_room).self_visible());
+}
