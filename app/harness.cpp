@@ -60,7 +60,9 @@ void Harness::start_level(int level) {
                                rooms.Game_room}) {
         if (room->self_visible()) shown = room;
     }
-    frames(0);
+    // The timeline resumes the game room only after an idle frame, as any button press
+    // would follow one.
+    frames(1);
     while (g().RoomIsSwap) frames(1);
     g().LSSLevel = level;
     g().request_room_swap(shown, rooms.Game_room);

@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/harness.h"
+#include "app/pad_controls.h"
 #include "app/state_json.h"
 #include "app/touch_script.h"
 #include "engine/sdl/sdl_screen.h"
@@ -38,11 +39,13 @@ struct RunEnd {
 };
 
 // Runs frames until the frame limit, the end of the script or a quit request.
+// --level asks for its transition after the first frame, which the timeline needs idle.
 template <class StepFrame>
 RunEnd run_frames(const CommandLine& cl, BlindspotGame& game, std::optional<blindspot::ScriptPlayer>& script,
                   long long script_end, StepFrame step_frame) {
     for (long long frame = 0;; ++frame) {
         if (cl.frames && frame >= *cl.frames) break;
+        if (cl.level && frame == 1) request_level(game, *cl.level);
         if (!cl.frames && script && frame > script_end + 1) break;
         if (script) {
             std::string error;
@@ -100,7 +103,6 @@ int main(int argc, char** argv) {
         setenv("SDL_RENDER_DRIVER", "software", 0);
         blindspot::Harness harness(data_dir);
         BlindspotGame& game = harness.game();
-        if (cl->level) request_level(game, *cl->level);
         const double delta = 1.0 / cl->fps;
         const RunEnd end = run_frames(*cl, game, script, script_end, [&] {
             game.run_frame(delta);
@@ -123,11 +125,12 @@ int main(int argc, char** argv) {
         audio = engine::make_null_audio_backend(assets / "audio");
     }
     BlindspotGame game(data_dir, std::move(audio));
-    if (cl->level) request_level(game, *cl->level);
     auto last = std::chrono::steady_clock::now();
     long long frame = 0;
+    blindspot::PadControls pad;
     const RunEnd end = run_frames(*cl, game, script, script_end, [&] {
         if (!window.pump_events(game.engine())) return false;
+        pad.apply(game.engine(), window.read_pad());
         const auto now = std::chrono::steady_clock::now();
         const double delta = std::chrono::duration<double>(now - last).count();
         last = now;

@@ -54,6 +54,7 @@ bool SdlOffscreen::save_png(const std::filesystem::path& file, std::string& erro
 SdlWindow::SdlWindow(const std::filesystem::path& assets_dir) : assets_dir_(assets_dir) {}
 
 SdlWindow::~SdlWindow() {
+    if (pad_) SDL_GameControllerClose(pad_);
     drawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -82,6 +83,8 @@ bool SdlWindow::open(std::string& error) {
         return false;
     }
     SDL_RenderSetLogicalSize(renderer_, kViewW, kViewH);
+    // A gamepad is a bonus: without the subsystem the keyboard still plays.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     drawer_ = std::make_unique<SdlDrawer>(renderer_, assets_dir_);
     return true;
 }
@@ -106,6 +109,15 @@ bool SdlWindow::pump_events(Engine& engine) {
         switch (e.type) {
             case SDL_QUIT:
                 return false;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (pad_ && SDL_GameControllerGetAttached(pad_) == SDL_FALSE) {
+                    SDL_GameControllerClose(pad_);
+                    pad_ = nullptr;
+                }
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 mouse_down_ = true;
@@ -138,6 +150,42 @@ bool SdlWindow::pump_events(Engine& engine) {
         }
     }
     return true;
+}
+
+PadState SdlWindow::read_pad() const {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    const auto key = [keys](SDL_Scancode a, SDL_Scancode b = SDL_SCANCODE_UNKNOWN) {
+        return keys[a] || (b != SDL_SCANCODE_UNKNOWN && keys[b]);
+    };
+    PadState pad;
+    pad.up = key(SDL_SCANCODE_UP, SDL_SCANCODE_W);
+    pad.down = key(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
+    pad.left = key(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+    pad.right = key(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D);
+    pad.stick = {float(pad.right) - float(pad.left), float(pad.down) - float(pad.up)};
+    pad.dash = key(SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT);
+    pad.stealth = key(SDL_SCANCODE_SPACE, SDL_SCANCODE_E);
+    pad.pause = key(SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P);
+    pad.confirm = key(SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER);
+    pad.back = key(SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_Q);
+    if (pad_) {
+        const auto axis = [this](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(pad_, a) / 32767.0f; };
+        const auto button = [this](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
+        const Vec2 stick{axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY)};
+        if (stick.length() > 0.2f) pad.stick = stick;
+        pad.dash = pad.dash || axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 0.5f || button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+        pad.stealth = pad.stealth || button(SDL_CONTROLLER_BUTTON_X);
+        pad.pause = pad.pause || button(SDL_CONTROLLER_BUTTON_START);
+        pad.confirm = pad.confirm || button(SDL_CONTROLLER_BUTTON_A);
+        pad.back = pad.back || button(SDL_CONTROLLER_BUTTON_B);
+        pad.up = pad.up || button(SDL_CONTROLLER_BUTTON_DPAD_UP) || stick.y < -0.5f;
+        pad.down = pad.down || button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || stick.y > 0.5f;
+        pad.left = pad.left || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || stick.x < -0.5f;
+        pad.right = pad.right || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stick.x > 0.5f;
+    }
+    const float length = pad.stick.length();
+    if (length > 1.0f) pad.stick = pad.stick * (1.0f / length);
+    return pad;
 }
 
 void SdlWindow::render(const Engine& engine) {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/pad_state.h"
 #include "engine/sdl/sdl_drawer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+typedef struct _SDL_GameController SDL_GameController;
 
 namespace engine {
 
@@ -38,6 +40,8 @@ public:
     bool open(std::string& error);
     // Feeds this frame's input to the engine; false once the window is closed.
     bool pump_events(Engine& engine);
+    // Keyboard and the first gamepad, as they stand now.
+    PadState read_pad() const;
     void render(const Engine& engine);
     // A screenshot must be taken between render and present.
     void present();
@@ -55,6 +59,7 @@ private:
     std::map<long long, int> fingers_;
     int next_finger_ = 1;
     bool mouse_down_ = false;
+    SDL_GameController* pad_ = nullptr;
 };
 
 }  // namespace engine

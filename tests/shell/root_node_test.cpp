@@ -68,7 +68,7 @@ TEST(RootNode, TransitionsSilenceAllMusicAndTheNewRoomsTrackStartsFromTheBeginni
         h.frames(1);
     }
     EXPECT_TRUE(lobby.is_playing());
-    EXPECT_LT(lobby.playback_position(), 1e-9);
+    EXPECT_LT(lobby.playback_position(), 1.5 / 60) << "it started in the frame the transition ended";
 }
 
 TEST(RootNode, AMenuTrackThatEndsStartsAgainInTheNextFrame) {
@@ -104,8 +104,10 @@ TEST(RootNode, SettingsBecomePitchScalesAndNoVolume) {
 
 TEST(RootNode, TheGameMusicHoldsWhilePausedAndStopsInTransitions) {
     Harness h;
-    go(h, h.g().rooms().Splash_room, h.g().rooms().Game_room);
+    h.start_level(1);
     auto& music = player(h, "GameMusic/GameMusics");
+    h.frames(2);
+    h.tap("game_hint_button");
     h.frames(30);
     ASSERT_TRUE(music.is_playing());
     h.g().LevelPaused = true;

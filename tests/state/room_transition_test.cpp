@@ -2,6 +2,7 @@
 
 #include "app/harness.h"
 #include "engine/physics_bodies.h"
+#include "engine/storage.h"
 #include "state/level_initializer.h"
 
 using blindspot::Harness;
@@ -143,4 +144,19 @@ TEST_F(TransitionFixture, ARequestWhileATransitionRunsIsIgnored) {
     while (g.RoomIsSwap) h.frames(1);
     EXPECT_TRUE(room(&Rooms::Start_room).self_visible());
     EXPECT_FALSE(room(&Rooms::Lobby_room).self_visible());
+}
+
+TEST(SplashTransition, TheSplashEndingGivesOneTransitionAndSavesThatItWasSeen) {
+    Harness h;
+    int transitions = 0;
+    bool was_swapping = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        h.frames(1);
+        if (h.g().RoomIsSwap && !was_swapping) ++transitions;
+        was_swapping = h.g().RoomIsSwap;
+    }
+    EXPECT_EQ(transitions, 1);
+    EXPECT_TRUE(h.g().rooms().Start_room->is_running());
+    engine::Storage storage(h.data_dir());
+    EXPECT_EQ(storage.read("Settings.data")->at(10), 1);
 }

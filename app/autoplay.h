@@ -1,0 +1,16 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/harness.h"
+
+namespace blindspot {
+
+// The bot: starts level `level` and plays it only through touches, as a player would: a
+// finger on the joystick, taps on the stealth button and on the hint panel's close
+// button. It reads the maze, the objectives and the lights from the built level and
+// plans from them. Prints one line, "level N: accomplished in T s, S stars" or
+// "level N: failed at T s"; returns 0 on a win and 1 otherwise.
+int run_autoplay(Harness& h, int level, std::ostream& out);
+
+}  // namespace blindspot

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/game_behaviour.h"
+
+namespace blindspot {
+
+// Hides the lobby's panels once at program start and keeps the camera on the lobby.
+class lobby_room : public GameBehaviour {
+public:
+    using GameBehaviour::GameBehaviour;
+
+    void set_up() override;
+    void update(double delta) override;
+};
+
+}  // namespace blindspot

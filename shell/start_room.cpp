@@ -1,0 +1,16 @@
+#include "shell/start_room.h"
+
+#include <cmath>
+
+namespace blindspot {
+
+void start_room::set_up() { hint_ = &node().get("StartHint"); }
+
+void start_room::update(double delta) {
+    time += delta;
+    // The part beyond a whole second is dropped, so a cycle lasts one second plus a frame.
+    if (time > 1.0) time = 0.0;
+    hint_->set_opacity(static_cast<float>(std::abs(0.5 - time) * 2.0));
+}
+
+}  // namespace blindspot
