@@ -28,6 +28,7 @@ bool save_renderer_png(SDL_Renderer* renderer, const std::filesystem::path& file
 
 SdlOffscreen::SdlOffscreen(const std::filesystem::path& assets_dir) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kViewW, kViewH, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_) drawer_ = std::make_unique<SdlDrawer>(renderer_, assets_dir);

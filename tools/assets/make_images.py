@@ -1211,7 +1211,7 @@ def level_path(points, step=10):
     return out
 
 
-def level_map(ppu=0.2):
+def level_map(ppu=0.5):
     W, H = 4800, 2700
     c = Canvas(W, H, ppu, ss=2, bg=(8, 16, 32, 255))
     c.radial(W / 2, H / 2, 3000, (24, 44, 78), lambda t: 0.7 * smooth(1.0, 0.0, t))
