@@ -1,6 +1,8 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <deque>
 #include <iomanip>
@@ -263,12 +265,14 @@ public:
         if (plan.leave_stealth) status = G::PlayerStatusExitStealth, stealth_time = 0.0;
         std::size_t next = 0;
 
-        for (double elapsed = kForecastStep; elapsed <= kHorizon; elapsed += kForecastStep) {
-            clock += kForecastStep;
+        // The first step is the next frame, when a touch made now takes effect.
+        double dt = Harness::kFrame;
+        for (double elapsed = dt; elapsed <= kHorizon; elapsed += dt) {
+            clock += dt;
             if (status == G::PlayerStatusNormal && plan.motion == Motion::along_route) {
                 const bool dashing = plan.dash && dash_energy > 0.0;
-                if (dashing) dash_energy -= kForecastStep;
-                float step = static_cast<float>((dashing ? game_player::kDashSpeed : game_player::kWalkSpeed) * kForecastStep);
+                if (dashing) dash_energy -= dt;
+                float step = static_cast<float>((dashing ? game_player::kDashSpeed : game_player::kWalkSpeed) * dt);
                 while (step > 0.0f && next < plan.route.size()) {
                     const Vec2 to = plan.route[next] - position;
                     const float distance = to.length();
@@ -282,24 +286,25 @@ public:
                 }
             }
             if (status != G::PlayerStatusNormal) {
-                stealth_energy -= kForecastStep;
+                stealth_energy -= dt;
                 if (stealth_energy <= game_player::kStealthExitEnergy) status = G::PlayerStatusExitStealth;
             }
             if (status == G::PlayerStatusEnterStealth || status == G::PlayerStatusExitStealth) {
-                stealth_time += kForecastStep;
+                stealth_time += dt;
                 if (stealth_time >= game_player::kStealthTransitionTime) {
                     status = status == G::PlayerStatusEnterStealth ? G::PlayerStatusStealth : G::PlayerStatusNormal;
                     stealth_time = 0.0;
                 }
             }
-            if (caught(lights, interaction, clock, position, status)) return elapsed;
+            if (caught(lights, interaction, clock, dt, position, status)) return elapsed;
+            dt = kForecastStep;
         }
         return kNever;
     }
 
 private:
-    bool caught(const std::vector<DetectLight>& lights, std::vector<double>& interaction, double clock, Vec2 position,
-                std::int64_t status) const {
+    bool caught(const std::vector<DetectLight>& lights, std::vector<double>& interaction, double clock, double dt,
+                Vec2 position, std::int64_t status) const {
         const bool hidden = status == G::PlayerStatusStealth;
         bool caught_now = false;
         for (std::size_t i = 0; i < lights.size(); ++i) {
@@ -308,6 +313,7 @@ private:
             const Pose pose = light_pose(light, clock);
             const bool near = overlaps(*light.light_object(), pose, position, radius_ + kSafetyMargin);
             if (light.LightClass != DetectLight::InteractionLight) {
+                if (near && !hidden && std::getenv("BOT_TRACE2")) std::fprintf(stderr, "  catch by %zu kind %d at T=%.2f light (%.0f,%.0f) rot %.2f agent (%.0f,%.0f)\n", i, light.LightClass, clock, pose.position.x, pose.position.y, pose.rotation, position.x, position.y);
                 caught_now = caught_now || (near && !hidden);
                 continue;
             }
@@ -315,9 +321,9 @@ private:
             const InteractionRedLight& r = light.RedLight3;
             double& t = interaction[i];
             if (t > 0.0 && t <= r.InteractionBufferTime) {
-                t += kForecastStep;
+                t += dt;
             } else if (t == 0.0 && !hidden && overlaps(*light.light_object(), pose, position, radius_)) {
-                t += kForecastStep;
+                t += dt;
             } else {
                 t = 0.0;
             }
@@ -395,6 +401,7 @@ private:
         double longest = -1.0;
         for (const Plan& plan : plans) {
             const double catch_in = forecast_.first_catch(plan);
+            if (std::getenv("BOT_TRACE3")) std::fprintf(stderr, "   plan motion %d dash %d st %d route %zu -> %.2f\n", int(plan.motion), plan.dash, plan.enter_stealth, plan.route.size(), catch_in);
             if (catch_in == kNever) {
                 chosen = &plan;
                 break;
@@ -404,6 +411,11 @@ private:
                 chosen = &plan;
             }
         }
+        if (std::getenv("BOT_TRACE")) {
+            const char* names[] = {"hold", "route"};
+            std::fprintf(stderr, "T=%.2f pos=(%.0f,%.0f) next=%zu plan=%s dash=%d st=%d longest=%.2f e=%.2f se=%.2f\n", g_.PlayerConsumedTime,
+                room_.PlayerNode->position().x, room_.PlayerNode->position().y, next_, names[int(chosen->motion)], chosen->dash, chosen->enter_stealth, longest, g_.PlayerDashEnergy, g_.PlayerStealthEnergy);
+        }
         carry_out(*chosen);
     }
 
@@ -411,6 +423,7 @@ private:
         lift_finger();
         const Plan onward{Motion::along_route, ahead(), false, false, true};
         const Plan stay{Motion::hold, {}, false, false, true};
+        if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "stealth T=%.2f onward %.2f stay %.2f status %ld\n", g_.PlayerConsumedTime, forecast_.first_catch(onward), forecast_.first_catch(stay), (long)g_.PlayerStatus);
         if (forecast_.first_catch(onward) == kNever || forecast_.first_catch(stay) == kNever) {
             h_.tap("stealth_button", kTapFinger);
         }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/harness.h"
 #include "app/pad_controls.h"
@@ -103,17 +104,23 @@ int main(int argc, char** argv) {
         setenv("SDL_RENDER_DRIVER", "software", 0);
         blindspot::Harness harness(data_dir);
         BlindspotGame& game = harness.game();
-        const double delta = 1.0 / cl->fps;
-        const RunEnd end = run_frames(*cl, game, script, script_end, [&] {
-            game.run_frame(delta);
-            return true;
-        });
+        int exit_code = 0;
+        if (cl->autoplay) {
+            exit_code = blindspot::run_autoplay(harness, *cl->autoplay, std::cout);
+        } else {
+            const double delta = 1.0 / cl->fps;
+            exit_code = run_frames(*cl, game, script, script_end, [&] {
+                            game.run_frame(delta);
+                            return true;
+                        }).exit_code;
+            if (exit_code != 0) return exit_code;
+        }
         if (cl->screenshot) {
             engine::SdlOffscreen offscreen(assets);
             offscreen.render(game.engine());
             if (!offscreen.save_png(*cl->screenshot, error)) return fail("cannot write " + cl->screenshot->string() + ": " + error);
         }
-        return finish(*cl, game, data_dir, end.exit_code);
+        return finish(*cl, game, data_dir, exit_code);
     }
 
     setenv("ALSOFT_LOGLEVEL", "0", 0);

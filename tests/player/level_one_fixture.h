@@ -20,8 +20,6 @@ protected:
 
     void start(bool first_play = false) {
         if (!first_play) g().GameLevelUnlock[0] = 2;
-        // One idle frame first, as the real game always has before a level is chosen.
-        h.frames(1);
         h.start_level(1);
         ASSERT_FALSE(g().RoomIsSwap);
         ASSERT_TRUE(h.node("Game_room").is_running());

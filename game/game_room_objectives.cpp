@@ -1,0 +1,88 @@
+// The builders of the info point, the exit and the hint spots, and the mission pointer's
+// placement.
+#include <cmath>
+#include <numbers>
+
+#include "engine/physics_bodies.h"
+#include "engine/sprite.h"
+#include "game/game_exit_script.h"
+#include "game/game_hint_touchable.h"
+#include "game/game_location_node.h"
+#include "game/game_room.h"
+
+namespace blindspot {
+
+namespace {
+
+constexpr float kArtScale = 0.2f;
+
+std::unique_ptr<engine::SensorArea> make_objective(const char* name, Vec2 world_position, float radius) {
+    auto area = std::make_unique<engine::SensorArea>(name);
+    area->set_position(world_position);
+    area->set_draw_layer(-1);
+    area->add_shape(engine::SensorShape::circle(radius));
+    return area;
+}
+
+engine::Sprite& add_picture(engine::Node& area, const char* name, const char* texture, Vec2 size) {
+    auto& sprite = area.make<engine::Sprite>(name, texture, size);
+    sprite.set_scale({kArtScale, kArtScale});
+    return sprite;
+}
+
+}  // namespace
+
+void game_room::level_set_location(Vec2 Position) {
+    auto area = make_objective("PlayerInfoPlace", Position + kLevelOrigin, 120.0f);
+    auto& base = add_picture(*area, "LocSprite1", "PlayerInfoPlace1.png", {1200.0f, 1200.0f});
+    auto& progress = add_picture(*area, "LocSprite2", "PlayerInfoPlace2.png", {1200.0f, 1200.0f});
+    progress.set_opacity(0.0f);
+    auto& behaviour = area->attach_behaviour<game_location_node>(g);
+    behaviour.LocSprite1 = &base;
+    behaviour.LocSprite2 = &progress;
+    PlayerInfoPosition = area->position();
+    add_to_level(std::move(area));
+}
+
+void game_room::level_set_goal(Vec2 Position) {
+    auto area = make_objective("PlayerExitPlace", Position + kLevelOrigin, 120.0f);
+    auto& base = add_picture(*area, "ExitScript1", "PlayerExitPlace1.png", {1200.0f, 1200.0f});
+    auto& progress = add_picture(*area, "ExitScript2", "PlayerExitPlace2.png", {1200.0f, 1200.0f});
+    progress.set_opacity(0.0f);
+    area->set_visible(false);
+    auto& behaviour = area->attach_behaviour<game_exit_script>(g);
+    behaviour.ExitScript1 = &base;
+    behaviour.ExitScript2 = &progress;
+    PlayerGoalPosition = area->position();
+    add_to_level(std::move(area));
+}
+
+void game_room::level_set_hint(Vec2 Position, int HintContentIndex) {
+    auto area = make_objective("HelpHint", Position + kLevelOrigin, 100.0f);
+    add_picture(*area, "Sprite", "HelpHint.png", {1000.0f, 1000.0f});
+    area->attach_behaviour<game_hint_touchable>(g).HintIndex = HintContentIndex;
+    add_to_level(std::move(area));
+}
+
+void game_room::level_view_for_navigate(Vec2 ViewPosition, Vec2 View, float ViewLength, Vec2 ToPosition) {
+    const Vec2 half = View * 0.5f;
+    const bool in_view = ViewPosition.x - half.x <= ToPosition.x && ToPosition.x <= ViewPosition.x + half.x &&
+                         ViewPosition.y - half.y <= ToPosition.y && ToPosition.y <= ViewPosition.y + half.y;
+    if (in_view) {
+        MissionPointer->set_rotation(static_cast<float>(std::numbers::pi / 2.0));
+        MissionPointer->set_position(ToPosition + Vec2{0.0f, -ViewLength});
+        return;
+    }
+    Vec2 delta = ToPosition - ViewPosition;
+    MissionPointer->set_rotation(std::atan2(delta.y, delta.x));
+    const float distance = delta.length();
+    const Vec2 unit = delta * (1.0f / distance);
+    const auto inside = [half](Vec2 d) { return -half.x <= d.x && d.x <= half.x && -half.y <= d.y && d.y <= half.y; };
+    // Whole units back from the target until inside the half-view box; the centre lies
+    // inside, so this takes fewer steps than the distance.
+    for (float walked = 0.0f; !inside(delta) && walked <= distance; walked += 1.0f) delta = delta - unit;
+    delta = delta - unit * ViewLength;
+    MissionPointer->set_position(ViewPosition + delta);
+}
+
+}  // namespace blindspot

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/game_behaviour.h"
+
+namespace blindspot {
+
+// The HUD and its panels are drawn above the maze, the lights and the mission pointer.
+inline constexpr int kGameInterfaceDrawLayer = 10;
+
+class game_interface : public GameBehaviour {
+public:
+    using GameBehaviour::GameBehaviour;
+    void set_up() override;
+};
+
+}  // namespace blindspot

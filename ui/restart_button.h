@@ -1,0 +1,14 @@
+#pragma once
+
+#include "state/game_behaviour.h"
+
+namespace blindspot {
+
+// A touch button without logic of its own. It covers the hint page: a tap on the picture
+// does nothing, only the close button leaves the page.
+class restart_button : public GameBehaviour {
+public:
+    using GameBehaviour::GameBehaviour;
+};
+
+}  // namespace blindspot
