@@ -130,6 +130,9 @@ struct Pose {
     float rotation;
 };
 
+// Runs start from the start point or the previous waypoint; between runs the light stays
+// where the last run left it, which before the first run of a later cycle is the end of
+// the cycle before.
 Vec2 moving_light_position(const MovingRedLight& light, double clock) {
     const std::size_t n = light.MovingTime.size();
     if (n == 0) return light.StartPosition;
@@ -137,12 +140,12 @@ Vec2 moving_light_position(const MovingRedLight& light, double clock) {
     const double t = cycle_time(clock, length);
     Vec2 resting = clock < length ? light.StartPosition : light.Position[n - 1];
     for (std::size_t j = 0; j < n; ++j) {
-        const Vec2 from = j == 0 ? resting : light.Position[j - 1];
-        if (light.MovingTime[j] <= t && t < light.SuspendTime[j]) {
+        if (t < light.MovingTime[j]) return resting;
+        if (t < light.SuspendTime[j]) {
+            const Vec2 from = j == 0 ? light.StartPosition : light.Position[j - 1];
             const double ratio = (t - light.MovingTime[j]) / (light.SuspendTime[j] - light.MovingTime[j]);
             return position_mix_with_ratio(from, light.Position[j], ratio);
         }
-        if (t < light.MovingTime[j]) return from;
         resting = light.Position[j];
     }
     return resting;
@@ -155,12 +158,12 @@ double custom_light_heading(const CustomRotatingRedLight& light, double clock) {
     const double t = cycle_time(clock, length);
     double resting = clock < length ? light.InitDirection : light.Direction[n - 1];
     for (std::size_t j = 0; j < n; ++j) {
-        const double from = j == 0 ? resting : light.Direction[j - 1];
-        if (light.RotateTime[j] <= t && t < light.SuspendTime[j]) {
+        if (t < light.RotateTime[j]) return resting;
+        if (t < light.SuspendTime[j]) {
+            const double from = j == 0 ? light.InitDirection : light.Direction[j - 1];
             const double ratio = (t - light.RotateTime[j]) / (light.SuspendTime[j] - light.RotateTime[j]);
             return rotate_mix_with_ratio(from, light.Direction[j], ratio);
         }
-        if (t < light.RotateTime[j]) return from;
         resting = light.Direction[j];
     }
     return resting;

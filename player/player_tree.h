@@ -1,5 +1,4 @@
 #pragma once
-// HELPERS: read /work/main/notes/helper-brief.md (house rules, the API, tests, do-not-commit) before writing any code. It replaces the EOF_PLACEHOLDER line of your brief.
 
 #include <memory>
 

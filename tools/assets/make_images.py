@@ -480,21 +480,17 @@ def player_main(ppu=2):
 
 
 def player_stealth(ppu=2):
+    # A violet band round the agent: its opacity shows the stealth energy left, so it must
+    # never hide the agent itself.
     c = Canvas(80, 80, ppu)
-    cx = cy = 40
-    m = c.mask(lambda lay: agent_silhouette(lay, cx, cy, 255, grow=1.5))
-    cloak = c.layer()
-    agent_silhouette(cloak, cx, cy, (44, 18, 84, 235), grow=1.5)
-    c.add(cloak)
-    hatch = c.layer()
-    for n in range(-10, 20):
-        x = n * 7
-        hatch.line([(x, 0), (x + 80, 80)], (120, 70, 200, 70), 1.6, caps=False)
-    c.add(hatch, mask=m)
-    c.radial(cx - 8, cy - 10, 30, (170, 120, 255), lambda t: 0.3 * smooth(1.0, 0.0, t), mask=m)
-    rim = c.layer()
-    rim.circle(cx, cy, 34.5, outline=(170, 120, 255, 220), width=2)
-    c.add(rim)
+    glow = c.layer()
+    glow.ring(40, 40, 37, 4, (150, 90, 255, 150))
+    c.add(glow, blur=2)
+    band = c.layer()
+    for k in range(12):
+        a0 = k * 30 + 4
+        band.arc(40, 40, 37, a0, a0 + 22, fill=(190, 140, 255, 235), width=3)
+    c.add(band)
     return c.result()
 
 
