@@ -1,13 +1,12 @@
 #include "app/autoplay.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <deque>
 #include <iomanip>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -40,6 +39,13 @@ constexpr float kReach = 4.0f;
 // Below this the dash ring would only walk without refilling, so the bot walks.
 constexpr double kLeastDashEnergy = 0.05;
 constexpr double kStealthEntryEnergy = 1.0;
+// Waiting longer than this for the way to clear, the bot goes on and hides when it must.
+constexpr double kPatience = 2.0;
+// Going on while hiding is the fallback needs the next catch this far off: the stealth
+// entry, the tap's frame and a little to spare.
+constexpr double kHideReserve = game_player::kStealthTransitionTime + 0.15;
+// Leaving stealth to go on needs the exit, then a little way, before the next hiding.
+constexpr double kLeaveStealthLead = game_player::kStealthTransitionTime + kHideReserve + 0.3;
 // A play that has not ended after this much level clock is given up.
 constexpr double kGiveUpClock = 600.0;
 constexpr int kGiveUpFrames = 200000;
@@ -57,8 +63,12 @@ Vec2 rotate(Vec2 v, float angle) {
 class CellGrid {
 public:
     explicit CellGrid(const game_room& room)
-        : width_(room.LevelBlockWidth), height_(room.LevelBlockHeight), top_(room.LevelHaveTop),
-          bottom_(room.LevelHaveButtom), left_(room.LevelHaveLeft), right_(room.LevelHaveRight) {}
+        : width_(room.LevelBlockWidth),
+          height_(room.LevelBlockHeight),
+          top_(room.LevelHaveTop),
+          bottom_(room.LevelHaveButtom),
+          left_(room.LevelHaveLeft),
+          right_(room.LevelHaveRight) {}
 
     int cell_at(Vec2 world) const {
         const Vec2 level = world - game_room::kLevelOrigin;
@@ -199,10 +209,8 @@ float polygon_signed_distance(const std::vector<Vec2>& points, Vec2 p) {
         const Vec2 ab = b - a;
         const float cross = ab.x * (p.y - a.y) - ab.y * (p.x - a.x);
         const int sign = cross > 0.0f ? 1 : cross < 0.0f ? -1 : 0;
-        if (sign != 0) {
-            if (side == 0) side = sign;
-            else if (sign != side) inside = false;
-        }
+        if (sign != 0 && side == 0) side = sign;
+        if (sign != 0 && sign != side) inside = false;
         const float along = std::clamp(dot(p - a, ab) / std::max(dot(ab, ab), 1e-6f), 0.0f, 1.0f);
         nearest = std::min(nearest, (p - (a + ab * along)).length());
     }
@@ -264,8 +272,10 @@ public:
         double stealth_energy = g_.PlayerStealthEnergy;
         std::int64_t status = g_.PlayerStatus;
         double stealth_time = body_.StealthTime;
-        if (plan.enter_stealth) status = G::PlayerStatusEnterStealth, stealth_time = 0.0;
-        if (plan.leave_stealth) status = G::PlayerStatusExitStealth, stealth_time = 0.0;
+        if (plan.enter_stealth || plan.leave_stealth) {
+            status = plan.enter_stealth ? G::PlayerStatusEnterStealth : G::PlayerStatusExitStealth;
+            stealth_time = 0.0;
+        }
         std::size_t next = 0;
 
         // The first step is the next frame, when a touch made now takes effect.
@@ -316,7 +326,6 @@ private:
             const Pose pose = light_pose(light, clock);
             const bool near = overlaps(*light.light_object(), pose, position, radius_ + kSafetyMargin);
             if (light.LightClass != DetectLight::InteractionLight) {
-                if (near && !hidden && std::getenv("BOT_TRACE2")) std::fprintf(stderr, "  catch by %zu kind %d at T=%.2f light (%.0f,%.0f) rot %.2f agent (%.0f,%.0f)\n", i, light.LightClass, clock, pose.position.x, pose.position.y, pose.rotation, position.x, position.y);
                 caught_now = caught_now || (near && !hidden);
                 continue;
             }
@@ -346,7 +355,10 @@ private:
 class Bot {
 public:
     Bot(Harness& h, game_room& room)
-        : h_(h), g_(h.g()), room_(room), grid_(room),
+        : h_(h),
+          g_(h.g()),
+          room_(room),
+          grid_(room),
           body_(*room.PlayerNode->behaviour_as<game_player>()),
           forecast_(room, h.g(), body_, room.PlayerNode->radius()),
           joystick_(h.target_centre("moving_button")) {}
@@ -386,48 +398,71 @@ private:
             return;
         }
         if (g_.PlayerStatus != G::PlayerStatusNormal) return;  // entering or leaving: frozen
-
-        const bool can_dash = g_.PlayerDashEnergy > kLeastDashEnergy;
-        std::vector<Plan> plans;
-        if (can_dash) plans.push_back({Motion::along_route, ahead(), true, false, false});
-        plans.push_back({Motion::along_route, ahead(), false, false, false});
-        plans.push_back({Motion::hold, {}, false, false, false});
-        if (next_ > 0) {
-            if (can_dash) plans.push_back({Motion::along_route, {route_[next_ - 1]}, true, false, false});
-            plans.push_back({Motion::along_route, {route_[next_ - 1]}, false, false, false});
-        }
-        if (g_.PlayerStealthEnergy >= kStealthEntryEnergy) plans.push_back({Motion::hold, {}, false, true, false});
-
-        // The first plan in order of preference that stays clear of every light; failing
-        // that, the one that holds out longest.
-        const Plan* chosen = nullptr;
-        double longest = -1.0;
-        for (const Plan& plan : plans) {
-            const double catch_in = forecast_.first_catch(plan);
-            if (std::getenv("BOT_TRACE3")) std::fprintf(stderr, "   plan motion %d dash %d st %d route %zu -> %.2f\n", int(plan.motion), plan.dash, plan.enter_stealth, plan.route.size(), catch_in);
-            if (catch_in == kNever) {
-                chosen = &plan;
-                break;
-            }
-            if (catch_in > longest) {
-                longest = catch_in;
-                chosen = &plan;
-            }
-        }
-        if (std::getenv("BOT_TRACE")) {
-            const char* names[] = {"hold", "route"};
-            std::fprintf(stderr, "T=%.2f pos=(%.0f,%.0f) next=%zu plan=%s dash=%d st=%d longest=%.2f e=%.2f se=%.2f\n", g_.PlayerConsumedTime,
-                room_.PlayerNode->position().x, room_.PlayerNode->position().y, next_, names[int(chosen->motion)], chosen->dash, chosen->enter_stealth, longest, g_.PlayerDashEnergy, g_.PlayerStealthEnergy);
-        }
-        carry_out(*chosen);
+        carry_out(choose());
     }
 
+    // In order of preference: onwards clear of every light, dashing while there is energy;
+    // for a while, standing or stepping back while that is clear; then onwards while the
+    // next catch is far enough off to hide in time, hiding when it is not; and failing
+    // all that, whatever holds out longest.
+    Plan choose() {
+        const bool can_dash = g_.PlayerDashEnergy > kLeastDashEnergy;
+        const bool can_hide = g_.PlayerStealthEnergy >= kStealthEntryEnergy;
+        const Plan dash{Motion::along_route, ahead(), true, false, false};
+        const Plan walk{Motion::along_route, ahead(), false, false, false};
+        const Plan stand{Motion::hold, {}, false, false, false};
+        const Plan hide{Motion::hold, {}, false, true, false};
+
+        const double dash_catch = can_dash ? forecast_.first_catch(dash) : 0.0;
+        if (dash_catch == kNever) return progress(dash);
+        const double walk_catch = forecast_.first_catch(walk);
+        if (walk_catch == kNever) return progress(walk);
+
+        const double clock = g_.PlayerConsumedTime;
+        if (waiting_since_ < 0.0) waiting_since_ = clock;
+        const bool impatient = clock - waiting_since_ > kPatience;
+        const double stand_catch = forecast_.first_catch(stand);
+        const auto back = [&]() -> std::optional<Plan> {
+            if (next_ == 0) return std::nullopt;
+            for (bool dashing : {true, false}) {
+                if (dashing && !can_dash) continue;
+                Plan retreat{Motion::along_route, {route_[next_ - 1]}, dashing, false, false};
+                if (forecast_.first_catch(retreat) == kNever) return retreat;
+            }
+            return std::nullopt;
+        };
+        // Waiting may still clear the way.
+        if (!impatient) {
+            if (stand_catch == kNever) return stand;
+            if (auto retreat = back()) return *retreat;
+        }
+        // It does not: push on, and hide when a light comes close.
+        const double hide_catch = can_hide ? forecast_.first_catch(hide) : 0.0;
+        if (can_hide) {
+            if (dash_catch > kHideReserve) return dash;
+            if (walk_catch > kHideReserve) return walk;
+            if (hide_catch == kNever) return hide;
+        }
+        if (stand_catch == kNever) return stand;
+        if (auto retreat = back()) return *retreat;
+        if (can_hide && hide_catch >= stand_catch) return hide;
+        const double best = std::max({dash_catch, walk_catch, stand_catch});
+        return best == dash_catch ? dash : best == walk_catch ? walk : stand;
+    }
+
+    Plan progress(const Plan& plan) {
+        waiting_since_ = -1.0;
+        return plan;
+    }
+
+    // Out of stealth once standing is clear, or once going on leaves time to get somewhere
+    // before the next hiding.
     void leave_stealth_when_safe() {
         lift_finger();
         const Plan onward{Motion::along_route, ahead(), false, false, true};
         const Plan stay{Motion::hold, {}, false, false, true};
-        if (std::getenv("BOT_TRACE")) std::fprintf(stderr, "stealth T=%.2f onward %.2f stay %.2f status %ld\n", g_.PlayerConsumedTime, forecast_.first_catch(onward), forecast_.first_catch(stay), (long)g_.PlayerStatus);
-        if (forecast_.first_catch(onward) == kNever || forecast_.first_catch(stay) == kNever) {
+        const double onward_catch = forecast_.first_catch(onward);
+        if (forecast_.first_catch(stay) == kNever || onward_catch > kLeaveStealthLead) {
             h_.tap("stealth_button", kTapFinger);
         }
     }
@@ -487,6 +522,7 @@ private:
     Forecast forecast_;
     Vec2 joystick_;
     bool finger_down_ = false;
+    double waiting_since_ = -1.0;
     std::vector<Vec2> route_;
     Vec2 route_goal_{};
     std::size_t next_ = 0;
@@ -498,8 +534,6 @@ std::ostream& seconds(std::ostream& out, double t) { return out << std::fixed <<
 
 int run_autoplay(Harness& h, int level, std::ostream& out) {
     G& g = h.g();
-    // The game has run before a level is asked for, as on a device.
-    h.frames(1);
     h.start_level(level);
     auto* room = h.node("Game_room").behaviour_as<game_room>();
     // A level without a description builds nothing and cannot be won.
@@ -512,7 +546,8 @@ int run_autoplay(Harness& h, int level, std::ostream& out) {
         return 1;
     }
     const std::int64_t stars = g.GameLSStar[G::level_index(level)];
-    seconds(out << "accomplished in ", g.PlayerConsumedTime) << ", " << stars << (stars == 1 ? " star" : " stars") << "\n";
+    seconds(out << "accomplished in ", g.PlayerConsumedTime)
+        << ", " << stars << (stars == 1 ? " star" : " stars") << "\n";
     return 0;
 }
 

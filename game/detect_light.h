@@ -26,9 +26,9 @@ struct MovingRedLight {
     engine::SensorArea* LightObject = nullptr;
     bool OnLight = false;
     Vec2 StartPosition{};
-    std::vector<Vec2> Position;        // the waypoints, in order
-    std::vector<double> MovingTime;    // when the run to waypoint j starts, in the cycle
-    std::vector<double> SuspendTime;   // when it ends; the last entry is the cycle length
+    std::vector<Vec2> Position;       // the waypoints, in order
+    std::vector<double> MovingTime;   // when the run to waypoint j starts, in the cycle
+    std::vector<double> SuspendTime;  // when it ends; the last entry is the cycle length
 };
 
 struct InteractionRedLight {

@@ -63,8 +63,8 @@ void game_room::update(double delta) {
     MissionPointer->set_visible(true);
 
     if (!LevelBuilt) {
-        // No description for this level number, which no button asks for: nothing was
-        // built, so go back to the level map rather than leave the player in an empty room.
+        // No description for this level number: nothing was built, so go back to the level
+        // map rather than leave the player in an empty room.
         MissionPointer->set_visible(false);
         g.GameLSSelection = g.CPosition;
         g.request_room_swap(g.rooms().Game_room, g.rooms().LevelSelection_room);
@@ -78,14 +78,19 @@ void game_room::update(double delta) {
 
     if (!g.LevelPaused) {
         g.PlayerConsumedTime += delta;
-        for (DetectLight& light : DetectLightArray) animate_detect_light(light, g.PlayerConsumedTime, delta, g.PlayerStatus);
+        for (DetectLight& light : DetectLightArray) {
+            animate_detect_light(light, g.PlayerConsumedTime, delta, g.PlayerStatus);
+        }
     }
     for (const DetectLight& light : DetectLightArray) {
-        if (detect_light_catches(light, g.PlayerStatus)) g.PlayerGameStatus = GlobalVariableScope::PlayerGameStatusFailed;
+        if (detect_light_catches(light, g.PlayerStatus)) {
+            g.PlayerGameStatus = GlobalVariableScope::PlayerGameStatusFailed;
+        }
     }
 
     const Vec2 centre = level_clamp(PlayerNode->position());
-    level_view_for_navigate(centre, kView, kPointerDistance, g.PlayerHaveInfo ? PlayerGoalPosition : PlayerInfoPosition);
+    level_view_for_navigate(centre, kView, kPointerDistance,
+                            g.PlayerHaveInfo ? PlayerGoalPosition : PlayerInfoPosition);
     place_with_view(centre);
 }
 
@@ -111,12 +116,9 @@ void game_room::record_outcome() {
 
 Vec2 game_room::level_clamp(Vec2 position) const {
     const Vec2 far{g.PlayerRoomSize.x - kView.x / 2.0f, g.PlayerRoomSize.y - kView.y / 2.0f};
-    Vec2 p = position;
-    if (p.x < 0.0f) p.x = 0.0f;
-    else if (p.x > far.x) p.x = far.x;
-    if (p.y < 0.0f) p.y = 0.0f;
-    else if (p.y > far.y) p.y = far.y;
-    return p;
+    // Each axis by itself, the lower bound first.
+    const auto clamp = [](float v, float high) { return v < 0.0f ? 0.0f : v > high ? high : v; };
+    return {clamp(position.x, far.x), clamp(position.y, far.y)};
 }
 
 void game_room::place_with_view(Vec2 centre) {
@@ -126,6 +128,8 @@ void game_room::place_with_view(Vec2 centre) {
     view_game->set_position(centre);
 }
 
-engine::Node& game_room::add_to_level(std::unique_ptr<engine::Node> object) { return LevelNode->add(std::move(object)); }
+engine::Node& game_room::add_to_level(std::unique_ptr<engine::Node> object) {
+    return LevelNode->add(std::move(object));
+}
 
 }  // namespace blindspot

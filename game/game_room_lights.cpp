@@ -6,12 +6,12 @@
 #include "engine/sprite.h"
 #include "game/game_red_lights.h"
 #include "game/game_room.h"
+#include "game/level_art.h"
 
 namespace blindspot {
 
 namespace {
 
-constexpr float kArtScale = 0.2f;
 constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr float kBeamLength = 300.0f;
 
@@ -34,7 +34,9 @@ bool light_look(int index, LightLook& look) {
         case 3: look = {SensorShape::rect({120.0f, 120.0f}), "Redlight4.png", {600.0f, 600.0f}, 0.0f}; return true;
         case 4: look = {SensorShape::rect({120.0f, 240.0f}), "RedLight5.png", {600.0f, 1200.0f}, 0.0f}; return true;
         case 5:
-            look = {SensorShape::rect({240.0f, 120.0f}), "RedLight5.png", {600.0f, 1200.0f},
+            look = {SensorShape::rect({240.0f, 120.0f}),
+                    "RedLight5.png",
+                    {600.0f, 1200.0f},
                     static_cast<float>(std::numbers::pi / 2.0)};
             return true;
         default: return false;
@@ -54,7 +56,7 @@ engine::Sprite* add_look(engine::SensorArea& area, int index) {
     if (!light_look(index, look)) return nullptr;
     area.add_shape(look.shape);
     auto& sprite = area.make<engine::Sprite>("LightSprite", look.texture, look.sprite_size);
-    sprite.set_scale({kArtScale, kArtScale});
+    sprite.set_scale({kLevelArtScale, kLevelArtScale});
     sprite.set_rotation(look.sprite_rotation);
     return &sprite;
 }
@@ -65,13 +67,15 @@ engine::SensorShape beam(double first_degrees, int count) {
     std::vector<Vec2> points{{0.0f, 0.0f}};
     for (int j = 0; j < count; ++j) {
         const double angle = (first_degrees - j) * kDegree;
-        points.push_back({kBeamLength * static_cast<float>(std::cos(angle)), kBeamLength * static_cast<float>(std::sin(angle))});
+        points.push_back(
+            {kBeamLength * static_cast<float>(std::cos(angle)), kBeamLength * static_cast<float>(std::sin(angle))});
     }
     return engine::SensorShape::polygon(std::move(points));
 }
 
 void add_rotating_picture(engine::SensorArea& area, const char* texture) {
-    area.make<engine::Sprite>("LightSprite", texture, Vec2{3000.0f, 3000.0f}).set_scale({kArtScale, kArtScale});
+    area.make<engine::Sprite>("LightSprite", texture, Vec2{3000.0f, 3000.0f})
+        .set_scale({kLevelArtScale, kLevelArtScale});
 }
 
 }  // namespace
@@ -114,7 +118,7 @@ void game_room::add_interaction_redlight(int index, Vec2 Position, double AlertT
     // Dark at rest: the picture shows only in the flash.
     if (picture) picture->set_opacity(0.0f);
     auto& alert = area->make<engine::Sprite>("AlertSprite", "LightAlert.png", Vec2{600.0f, 600.0f});
-    alert.set_scale({kArtScale, kArtScale});
+    alert.set_scale({kLevelArtScale, kLevelArtScale});
     alert.set_opacity(0.0f);
     alert.set_draw_layer(-1);
     DetectLight record;

@@ -6,16 +6,18 @@
 #include "engine/physics_bodies.h"
 #include "engine/sprite.h"
 #include "game/game_room.h"
+#include "game/level_art.h"
 
 namespace blindspot {
 
 namespace {
 
-constexpr float kArtScale = 0.2f;
 constexpr float kPitch = 360.0f;
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-Vec2 cell_centre(int c, int r) { return {240.0f + kPitch * static_cast<float>(c), 240.0f + kPitch * static_cast<float>(r)}; }
+Vec2 cell_centre(int c, int r) {
+    return {240.0f + kPitch * static_cast<float>(c), 240.0f + kPitch * static_cast<float>(r)};
+}
 
 // A missing entry counts as an open side, so a short list can never be read past its end.
 bool flag(const std::vector<bool>& list, std::size_t k) { return k < list.size() && list[k]; }
@@ -26,7 +28,7 @@ void game_room::add_wall(Vec2 Position) {
     auto wall = std::make_unique<engine::StaticBody>("Wall", Vec2{120.0f, 120.0f});
     wall->set_position(Position + kLevelOrigin);
     wall->set_draw_layer(2);
-    wall->make<engine::Sprite>("Sprite", "Wall.png", Vec2{600.0f, 600.0f}).set_scale({kArtScale, kArtScale});
+    wall->make<engine::Sprite>("Sprite", "Wall.png", Vec2{600.0f, 600.0f}).set_scale({kLevelArtScale, kLevelArtScale});
     add_to_level(std::move(wall));
 }
 
@@ -35,7 +37,7 @@ void game_room::add_door(Vec2 Position, double Rotation) {
     door->set_position(Position + kLevelOrigin);
     door->set_rotation(static_cast<float>(Rotation));
     door->set_draw_layer(2);
-    door->make<engine::Sprite>("Sprite", "Door.png", Vec2{300.0f, 1200.0f}).set_scale({kArtScale, kArtScale});
+    door->make<engine::Sprite>("Sprite", "Door.png", Vec2{300.0f, 1200.0f}).set_scale({kLevelArtScale, kLevelArtScale});
     add_to_level(std::move(door));
 }
 
@@ -55,7 +57,9 @@ void game_room::level_generate() {
     const int w = LevelBlockWidth;
     const int h = LevelBlockHeight;
     for (int i = 0; i <= w; ++i) {
-        for (int j = 0; j <= h; ++j) add_wall({60.0f + kPitch * static_cast<float>(i), 60.0f + kPitch * static_cast<float>(j)});
+        for (int j = 0; j <= h; ++j) {
+            add_wall({60.0f + kPitch * static_cast<float>(i), 60.0f + kPitch * static_cast<float>(j)});
+        }
     }
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c) {
@@ -136,11 +140,13 @@ void game_room::level_init() {
                 } else if constexpr (std::is_same_v<L, MovingLightDescription>) {
                     add_moving_redlight(l.index, l.StartPosition, l.ProcessPosition, l.MovingTime, l.SuspendTime);
                 } else if constexpr (std::is_same_v<L, InteractionLightDescription>) {
-                    add_interaction_redlight(l.index, l.Position, l.AlertTimeStart, l.AlertTimeEnd, l.EndTime, l.TotalEndTime);
+                    add_interaction_redlight(l.index, l.Position, l.AlertTimeStart, l.AlertTimeEnd, l.EndTime,
+                                             l.TotalEndTime);
                 } else if constexpr (std::is_same_v<L, RotatingLightDescription>) {
                     add_rotating_redlight(l.Position, l.Rotation, l.Duration, l.isClockWise);
                 } else {
-                    add_custom_rotating_redlight(l.Position, l.InitDirection, l.Direction, l.RotatingTime, l.SuspendTime);
+                    add_custom_rotating_redlight(l.Position, l.InitDirection, l.Direction, l.RotatingTime,
+                                                 l.SuspendTime);
                 }
             },
             light);

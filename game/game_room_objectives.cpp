@@ -9,12 +9,11 @@
 #include "game/game_hint_touchable.h"
 #include "game/game_location_node.h"
 #include "game/game_room.h"
+#include "game/level_art.h"
 
 namespace blindspot {
 
 namespace {
-
-constexpr float kArtScale = 0.2f;
 
 std::unique_ptr<engine::SensorArea> make_objective(const char* name, Vec2 world_position, float radius) {
     auto area = std::make_unique<engine::SensorArea>(name);
@@ -26,12 +25,14 @@ std::unique_ptr<engine::SensorArea> make_objective(const char* name, Vec2 world_
 
 engine::Sprite& add_picture(engine::Node& area, const char* name, const char* texture, Vec2 size) {
     auto& sprite = area.make<engine::Sprite>(name, texture, size);
-    sprite.set_scale({kArtScale, kArtScale});
+    sprite.set_scale({kLevelArtScale, kLevelArtScale});
     return sprite;
 }
 
 }  // namespace
 
+// The progress pictures start clear, as their count does, so nothing flashes before the
+// first update.
 void game_room::level_set_location(Vec2 Position) {
     auto area = make_objective("PlayerInfoPlace", Position + kLevelOrigin, 120.0f);
     auto& base = add_picture(*area, "LocSprite1", "PlayerInfoPlace1.png", {1200.0f, 1200.0f});

@@ -9,7 +9,9 @@ namespace blindspot {
 namespace {
 
 // The centre of cell (c, r).
-constexpr Vec2 cell(int c, int r) { return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)}; }
+constexpr Vec2 cell(int c, int r) {
+    return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)};
+}
 
 LevelDescription level_1() {
     LevelDescription d;
@@ -21,10 +23,10 @@ LevelDescription level_1() {
     // Top, Buttom, Left, Right. The two inner horizontal walls are declared by the upper
     // cell's Buttom flag.
     d.Cells = {
-        {false, false, true, true}, {true, true, false, false}, {true, false, false, false},
+        {false, false, true, true},  {true, true, false, false},  {true, false, false, false},
         {true, false, false, false}, {true, false, false, false}, {true, true, false, true},
-        {false, true, true, false}, {false, true, false, false}, {false, true, false, true},
-        {false, true, false, true}, {false, true, false, false}, {false, true, false, false},
+        {false, true, true, false},  {false, true, false, false}, {false, true, false, true},
+        {false, true, false, true},  {false, true, false, false}, {false, true, false, false},
     };
     d.Doors = {DoorPlacement{{240.0f, 60.0f}, 90.0}, DoorPlacement{{2220.0f, 600.0f}, 0.0}};
     d.InfoPosition = cell(3, 1);

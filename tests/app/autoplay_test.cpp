@@ -20,6 +20,13 @@ TEST(Autoplay, WinsLevelOneThroughTouchesAlone) {
     EXPECT_EQ(h.g().GameLevelUnlock[1], 1);
 }
 
+TEST(Autoplay, WinsLevelOneAgainOnceItsHintsAreGone) {
+    Harness h;
+    h.g().GameLevelUnlock[0] = 2;
+    std::ostringstream out;
+    EXPECT_EQ(run_autoplay(h, 1, out), 0) << out.str();
+}
+
 TEST(Autoplay, ReportsALevelWithoutDescriptionAsFailed) {
     Harness h;
     std::ostringstream out;

@@ -175,13 +175,14 @@ TEST_P(ShapeIndexTest, PicksTheShapeAndPicture) {
 using K = engine::SensorShape::Kind;
 INSTANTIATE_TEST_SUITE_P(
     AllSix, ShapeIndexTest,
-    ::testing::Values(ShapeCase{0, K::circle, 120.0f, {}, "Redlight1.png", {240.0f, 240.0f}, 0.0f},
-                      ShapeCase{1, K::rect, 0.0f, {240.0f, 240.0f}, "Redlight2.png", {240.0f, 240.0f}, 0.0f},
-                      ShapeCase{2, K::circle, 60.0f, {}, "Redlight3.png", {120.0f, 120.0f}, 0.0f},
-                      ShapeCase{3, K::rect, 0.0f, {120.0f, 120.0f}, "Redlight4.png", {120.0f, 120.0f}, 0.0f},
-                      ShapeCase{4, K::rect, 0.0f, {120.0f, 240.0f}, "RedLight5.png", {120.0f, 240.0f}, 0.0f},
-                      ShapeCase{5, K::rect, 0.0f, {240.0f, 120.0f}, "RedLight5.png", {120.0f, 240.0f},
-                                std::numbers::pi_v<float> / 2.0f}));
+    ::testing::Values(
+        ShapeCase{0, K::circle, 120.0f, {}, "Redlight1.png", {240.0f, 240.0f}, 0.0f},
+        ShapeCase{1, K::rect, 0.0f, {240.0f, 240.0f}, "Redlight2.png", {240.0f, 240.0f}, 0.0f},
+        ShapeCase{2, K::circle, 60.0f, {}, "Redlight3.png", {120.0f, 120.0f}, 0.0f},
+        ShapeCase{3, K::rect, 0.0f, {120.0f, 120.0f}, "Redlight4.png", {120.0f, 120.0f}, 0.0f},
+        ShapeCase{4, K::rect, 0.0f, {120.0f, 240.0f}, "RedLight5.png", {120.0f, 240.0f}, 0.0f},
+        ShapeCase{
+            5, K::rect, 0.0f, {240.0f, 120.0f}, "RedLight5.png", {120.0f, 240.0f}, std::numbers::pi_v<float> / 2.0f}));
 
 // Left to the implementer: an unknown shape index builds a light that never detects,
 // and the lights after it keep their indices.
@@ -197,9 +198,11 @@ TEST_F(DetectLightTest, AnUnknownShapeIndexBuildsAHarmlessLight) {
 }
 
 TEST_F(DetectLightTest, AStaticLightSparesOnlyFullStealth) {
-    for (const auto& [status, caught] : std::vector<std::pair<std::int64_t, bool>>{
-             {G::PlayerStatusStealth, false}, {G::PlayerStatusNormal, true}, {G::PlayerStatusEnterStealth, true},
-             {G::PlayerStatusExitStealth, true}}) {
+    for (const auto& [status, caught] :
+         std::vector<std::pair<std::int64_t, bool>>{{G::PlayerStatusStealth, false},
+                                                    {G::PlayerStatusNormal, true},
+                                                    {G::PlayerStatusEnterStealth, true},
+                                                    {G::PlayerStatusExitStealth, true}}) {
         build(maze_with({StaticLightDescription{3, cell(1, 1)}}));
         put_agent(cell(1, 1));
         g().PlayerStatus = status;
@@ -350,8 +353,8 @@ TEST_F(InteractionRecordTest, LeavingDoesNotStopARunningCycle) {
 }
 
 TEST_F(DetectLightTest, APauseFreezesTheLightsButNotTheSweep) {
-    build(maze_with({MovingLightDescription{0, cell(1, 0), {cell(5, 0), cell(1, 0)}, {3.0, 9.0}, {6.0, 12.0}},
-                     kInteraction}));
+    build(maze_with(
+        {MovingLightDescription{0, cell(1, 0), {cell(5, 0), cell(1, 0)}, {3.0, 9.0}, {6.0, 12.0}}, kInteraction}));
     run_clock_to(4.0);
     put_agent(cell(1, 1));
     run_clock_to(4.5);

@@ -12,7 +12,9 @@
 namespace blindspot::game_test {
 
 // The centre of cell (c, r), in level coordinates.
-inline Vec2 cell(int c, int r) { return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)}; }
+inline Vec2 cell(int c, int r) {
+    return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)};
+}
 inline Vec2 world(Vec2 level_point) { return level_point + game_room::kLevelOrigin; }
 
 // Level 1's maze without hint spots, with the given lights: small test levels for every
@@ -27,6 +29,7 @@ inline LevelDescription maze_with(std::vector<LightDescription> lights) {
 // A level played headless through the real game.
 class GameRoomTest : public ::testing::Test {
 protected:
+    // One idle frame, as before any touch: a transition asked for by hand needs it.
     void SetUp() override { h.frames(1); }
 
     GlobalVariableScope& g() { return h.g(); }

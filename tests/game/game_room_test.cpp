@@ -46,7 +46,8 @@ TEST_P(StarRuleTest, TiesEarnTheBetterRating) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelOne, StarRuleTest,
-                         ::testing::Values(StarCase{30.0, 3}, StarCase{30.01, 2}, StarCase{40.0, 2}, StarCase{40.01, 1}));
+                         ::testing::Values(StarCase{30.0, 3}, StarCase{30.01, 2}, StarCase{40.0, 2},
+                                           StarCase{40.01, 1}));
 
 class OutcomeTest : public GameRoomTest {
 protected:

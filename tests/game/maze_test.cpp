@@ -102,7 +102,9 @@ TEST_F(MazeTest, ABuildReplacesThePreviousLevelWhole) {
     start_plain_level_1();
     const auto describe = [this] {
         std::vector<std::pair<std::string, std::pair<float, float>>> out;
-        for (const auto& child : room().LevelNode->children()) out.push_back({child->name(), {child->position().x, child->position().y}});
+        for (const auto& child : room().LevelNode->children()) {
+            out.push_back({child->name(), {child->position().x, child->position().y}});
+        }
         return out;
     };
     const auto first = describe();

@@ -213,7 +213,8 @@ TEST_F(PointerTest, ThePointerFollowsTheObjective) {
     g().PlayerHaveInfo = true;
     h.frames(1);
     EXPECT_EQ(pointer.frame(), 1);
-    EXPECT_NEAR(room().MissionPointer->rotation(), std::atan2(room().PlayerGoalPosition.y, room().PlayerGoalPosition.x), 1e-5f);
+    EXPECT_NEAR(room().MissionPointer->rotation(), std::atan2(room().PlayerGoalPosition.y, room().PlayerGoalPosition.x),
+                1e-5f);
 }
 
 }  // namespace
