@@ -12,7 +12,6 @@
 #include "app/state_json.h"
 #include "app/touch_script.h"
 #include "engine/sdl/sdl_screen.h"
-#include "engine/storage.h"
 
 namespace {
 
@@ -83,10 +82,11 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(data_dir, ec);
         if (!std::filesystem::is_directory(data_dir, ec)) return fail("cannot use '" + data_dir.string() + "' as the data directory");
-    } else if (auto dir = engine::Storage::default_directory()) {
-        data_dir = *dir;
+    } else if (char* pref = SDL_GetPrefPath("blindspot", "blindspot")) {
+        data_dir = pref;
+        SDL_free(pref);
     } else {
-        return fail("no per-user data directory (set HOME or use --data-dir)");
+        return fail(std::string("no per-user data directory (") + SDL_GetError() + "); use --data-dir");
     }
 
     std::optional<blindspot::ScriptPlayer> script;

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -64,25 +63,6 @@ bool Storage::keep_copy(const std::string& name, const std::string& suffix) cons
     std::filesystem::copy_file(directory_ / name, directory_ / (name + suffix),
                                std::filesystem::copy_options::overwrite_existing, ec);
     return !ec;
-}
-
-std::optional<std::filesystem::path> Storage::default_directory() {
-    // The same place SDL_GetPrefPath("blindspot", "blindspot") gives on this platform,
-    // found without SDL so that the game logic stays free of it.
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        base = std::filesystem::path(home) / ".local" / "share";
-    } else {
-        return std::nullopt;
-    }
-    const std::filesystem::path dir = base / "blindspot" / "blindspot";
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return std::nullopt;
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
-    return dir;
 }
 
 void ByteWriter::f32(float v) {

@@ -24,9 +24,6 @@ public:
     // Copies the file aside as name + suffix, so that nothing is lost before it is replaced.
     bool keep_copy(const std::string& name, const std::string& suffix) const;
 
-    // The platform's per-user directory for the game, created when missing.
-    static std::optional<std::filesystem::path> default_directory();
-
 private:
     std::filesystem::path directory_;
 };
