@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "app/harness.h"
+#include "engine/sdl/sdl_screen.h"
 #include "game/game_room.h"
 
 namespace {
@@ -41,3 +44,20 @@ static void BM_Level1Initialize(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Level1Initialize);
+
+// One drawn frame of level 1: the frame as above, then drawing it all with SDL's software
+// renderer into a 1200 x 540 picture.
+static void BM_Level1DrawnFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    blindspot::Harness h;
+    start_level_1(h);
+    engine::SdlOffscreen screen(blindspot::BlindspotGame::assets_directory());
+    h.press(h.target_centre("moving_button") + engine::Vec2{0.0f, 50.0f});
+    h.frames(120);
+    screen.render(h.engine());  // loads the textures once
+    for (auto _ : state) {
+        h.frames(1);
+        screen.render(h.engine());
+    }
+}
+BENCHMARK(BM_Level1DrawnFrame)->Unit(benchmark::kMillisecond);
