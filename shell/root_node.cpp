@@ -18,9 +18,16 @@ void root_node::set_up() {
     LevelSelectionMusic = &at<engine::AudioPlayer>("GameMusic/LevelSelectionMusic");
     GameMusics = &at<engine::AudioPlayer>("GameMusic/GameMusics");
     ClickSound = &at<engine::AudioPlayer>("ClickSound");
+    GamePrivacy = &at("Start_room/GamePrivacy");
+    DetailInterface = &at("LevelSelection_room/DetailInterface");
+    LevelInterface = &at("LevelSelection_room/LevelInterface");
+    PauseInterface = &at("Game_room/GameInterface/PauseInterface");
+    HintInterface = &at("Game_room/GameInterface/HintInterface");
+    LevelAccomplishInterface = &at("Game_room/LevelAccomplishInterface");
+    LevelFailedInterface = &at("Game_room/LevelFailedInterface");
 
     at("Swap_animation").set_visible(true);
-    if (g.GamePrivacyShown) disable_and_hide_node(at("Start_room/GamePrivacy"));
+    if (g.GamePrivacyShown) disable_and_hide_node(*GamePrivacy);
     for (engine::Node* room : {Start_room, Lobby_room, LevelSelection_room, Game_room}) disable_and_hide_node(*room);
     if (g.GameSplashPlayed && !g.GameSplash) {
         disable_and_hide_node(*Splash_room);
@@ -57,13 +64,12 @@ void root_node::update(double) {
     }
 
     if (!LevelSelection_room->self_visible()) {
-        disable_and_hide_node(LevelSelection_room->get("DetailInterface"));
-        disable_and_hide_node(LevelSelection_room->get("LevelInterface"));
+        disable_and_hide_node(*DetailInterface);
+        disable_and_hide_node(*LevelInterface);
     } else if (!Game_room->self_visible()) {
-        disable_and_hide_node(Game_room->get("GameInterface/PauseInterface"));
-        disable_and_hide_node(Game_room->get("GameInterface/HintInterface"));
-        disable_and_hide_node(Game_room->get("LevelAccomplishInterface"));
-        disable_and_hide_node(Game_room->get("LevelFailedInterface"));
+        for (engine::Node* panel : {PauseInterface, HintInterface, LevelAccomplishInterface, LevelFailedInterface}) {
+            disable_and_hide_node(*panel);
+        }
     }
 
     if (Splash_room->self_visible() || Start_room->self_visible() || Lobby_room->self_visible()) {

@@ -32,6 +32,13 @@ private:
     engine::AudioPlayer* LevelSelectionMusic = nullptr;
     engine::AudioPlayer* GameMusics = nullptr;
     engine::AudioPlayer* ClickSound = nullptr;
+    engine::Node* GamePrivacy = nullptr;
+    engine::Node* DetailInterface = nullptr;
+    engine::Node* LevelInterface = nullptr;
+    engine::Node* PauseInterface = nullptr;
+    engine::Node* HintInterface = nullptr;
+    engine::Node* LevelAccomplishInterface = nullptr;
+    engine::Node* LevelFailedInterface = nullptr;
 };
 
 }  // namespace blindspot
