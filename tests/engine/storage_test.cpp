@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <unistd.h>
 
 #include "engine/storage.h"
 
@@ -42,16 +41,15 @@ TEST(Storage, AWriteReplacesTheFileWholeAndLeavesNoTemporary) {
 }
 
 TEST(Storage, AFailedWriteKeepsTheOldFileAndSaysWhy) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-    const auto dir = fresh_dir("blindspot-storage-readonly");
+    const auto dir = fresh_dir("blindspot-storage-blocked");
     engine::Storage storage(dir);
     std::string error;
     ASSERT_TRUE(storage.write("GameData.data", {7, 7}, error));
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // A directory where the temporary file must go fails the write, even for root.
+    std::filesystem::create_directory(dir / "GameData.data.tmp");
     EXPECT_FALSE(storage.write("GameData.data", {1}, error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(storage.read("GameData.data"), (std::vector<std::uint8_t>{7, 7}));
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all);
     std::filesystem::remove_all(dir);
 }
 
