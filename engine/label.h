@@ -15,7 +15,6 @@ public:
     const std::string& text() const { return text_; }
     void set_text(std::string text) { text_ = std::move(text); }
     float font_size() const { return font_size_; }
-    void set_colour(Colour colour) { colour_ = colour; }
 
 protected:
     void draw_self(DrawList& out, const Transform& world, float opacity, int layer) const override;

@@ -46,27 +46,21 @@ std::string Node::path_name() const {
 
 void Node::set_position(Vec2 p) {
     position_ = p;
-    notify_transform_changed();
+    on_transform_changed();
 }
 
 void Node::set_rotation(float r) {
     rotation_ = r;
-    notify_transform_changed();
+    on_transform_changed();
 }
 
 void Node::set_scale(Vec2 s) {
     scale_ = s;
-    notify_transform_changed();
+    on_transform_changed();
 }
-
-void Node::notify_transform_changed() { on_transform_changed(); }
 
 Transform Node::world_transform() const {
     return parent_ ? parent_->world_transform() * local_transform() : local_transform();
-}
-
-void Node::set_world_position(Vec2 p) {
-    set_position(parent_ ? parent_->world_transform().inverse().apply(p) : p);
 }
 
 void Node::set_suspended(bool suspended) {

@@ -71,7 +71,6 @@ public:
     Transform local_transform() const { return Transform::make(position_, rotation_, scale_); }
     Transform world_transform() const;
     Vec2 world_position() const { return world_transform().t; }
-    void set_world_position(Vec2 p);
 
     bool self_suspended() const { return suspended_; }
     void set_suspended(bool suspended);
@@ -113,7 +112,6 @@ private:
     void run_set_ups();
     void exit_tree();
     void refresh_state();
-    void notify_transform_changed();
 
     std::string name_;
     Node* parent_ = nullptr;

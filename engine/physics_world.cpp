@@ -62,7 +62,6 @@ void PhysicsWorld::step_once() {
     world_->Step(float(kStepSeconds), 8, 3);
     stepping_ = false;
     for (RigidBody* body : rigid_bodies_) body->take_pose_from_body();
-    ++steps_run_;
     deliver_queued();
 }
 

@@ -34,7 +34,6 @@ public:
     // Runs the steps that are due after `delta` seconds; returns how many ran.
     int advance(double delta);
     void step_once();
-    int steps_run() const { return steps_run_; }
 
     void add_rigid_body(RigidBody& body);
     void remove_rigid_body(RigidBody& body);
@@ -72,7 +71,6 @@ private:
     bool stepping_ = false;
     bool silent_ = false;
     bool silent_forever_ = false;
-    int steps_run_ = 0;
 };
 
 }  // namespace engine

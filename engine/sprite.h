@@ -13,7 +13,6 @@ public:
     Sprite(std::string name, std::string texture, Vec2 size, int frames = 1);
 
     const std::string& texture() const { return texture_; }
-    void set_texture(std::string texture) { texture_ = std::move(texture); }
     Vec2 size() const { return size_; }
     int frames() const { return frames_; }
     int frame() const { return frame_; }

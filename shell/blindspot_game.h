@@ -18,7 +18,6 @@ public:
 
     engine::Engine& engine() { return engine_; }
     GlobalVariableScope& state() { return state_; }
-    engine::Storage& storage() { return storage_; }
     void run_frame(double delta) { engine_.run_frame(delta); }
 
     // Folder of images, sounds and fonts: $BLINDSPOT_ASSETS, else the source tree's.

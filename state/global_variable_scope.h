@@ -136,7 +136,6 @@ public:
     // The array index of a level number, clamped into the array so that no value can
     // index outside it.
     static std::size_t level_index(std::int64_t level_number);
-    engine::Storage& storage() { return storage_; }
     // Counts saves that failed, for the tests.
     int failed_saves() const { return failed_saves_; }
 
