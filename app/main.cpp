@@ -5,7 +5,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/autoplay.h"
+#include "bot/autoplay.h"
 #include "app/command_line.h"
 #include "app/harness.h"
 #include "app/pad_controls.h"

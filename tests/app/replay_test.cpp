@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/autoplay.h"
+#include "bot/autoplay.h"
 #include "app/harness.h"
 #include "app/state_json.h"
 #include "app/touch_script.h"

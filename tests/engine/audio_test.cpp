@@ -6,6 +6,7 @@
 
 #include "engine/audio_player.h"
 #include "engine_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -30,7 +31,9 @@ void write_one_second_wav(const std::filesystem::path& file) {
 }
 
 struct AudioFixture : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "blindspot-audio-test";
+    // Each test its own folder: ctest runs them side by side.
+    TempDir temp;
+    std::filesystem::path dir = temp.path();
     std::unique_ptr<engine::Engine> engine;
     engine::AudioPlayer* player = nullptr;
 
@@ -44,7 +47,6 @@ struct AudioFixture : ::testing::Test {
     }
     void TearDown() override {
         engine.reset();
-        std::filesystem::remove_all(dir);
     }
     void seconds(double s) {
         for (int i = 0; i < int(std::lround(s * 10)); ++i) engine->run_frame(0.1);

@@ -1,4 +1,4 @@
-#include "app/autoplay.h"
+#include "bot/autoplay.h"
 
 #include <algorithm>
 #include <cmath>
