@@ -27,7 +27,9 @@ void game_room::make_level_container() {
     LevelNode = unattached_level_.get();
 }
 
-void game_room::level_initialize() { level_initialize_with(level_description(g.LSSLevel)); }
+void game_room::level_initialize() {
+    level_initialize_with(DesignedLevel ? DesignedLevel : level_description(g.LSSLevel));
+}
 
 void game_room::level_initialize_with(const LevelDescription* description) {
     // The previous level goes at once, with everything it holds. Its sensors report the

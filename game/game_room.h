@@ -78,6 +78,9 @@ public:
     int LevelBlockHeight = 0;
     // False after a build that found no description; the room then returns to the map.
     bool LevelBuilt = false;
+    // For designing levels: while set, every level build plays this description instead
+    // of the catalogue's level LSSLevel. The game itself never sets it.
+    const LevelDescription* DesignedLevel = nullptr;
 
     engine::Node* GameInterface = nullptr;
     engine::Node* PauseInterface = nullptr;
