@@ -532,22 +532,27 @@ std::ostream& seconds(std::ostream& out, double t) { return out << std::fixed <<
 
 }  // namespace
 
-int run_autoplay(Harness& h, int level, std::ostream& out) {
+AutoplayResult autoplay_level(Harness& h, int level) {
     G& g = h.g();
     h.start_level(level);
     auto* room = h.node("Game_room").behaviour_as<game_room>();
     // A level without a description builds nothing and cannot be won.
-    bool won = false;
-    if (room && room->LevelBuilt && g.LSSLevel == level) won = Bot(h, *room).play();
+    AutoplayResult result;
+    if (room && room->LevelBuilt && g.LSSLevel == level) result.accomplished = Bot(h, *room).play();
+    result.clock = g.PlayerConsumedTime;
+    if (result.accomplished) result.stars = static_cast<int>(g.GameLSStar[G::level_index(level)]);
+    return result;
+}
 
+int run_autoplay(Harness& h, int level, std::ostream& out) {
+    const AutoplayResult result = autoplay_level(h, level);
     out << "level " << level << ": ";
-    if (!won) {
-        seconds(out << "failed at ", g.PlayerConsumedTime) << "\n";
+    if (!result.accomplished) {
+        seconds(out << "failed at ", result.clock) << "\n";
         return 1;
     }
-    const std::int64_t stars = g.GameLSStar[G::level_index(level)];
-    seconds(out << "accomplished in ", g.PlayerConsumedTime)
-        << ", " << stars << (stars == 1 ? " star" : " stars") << "\n";
+    seconds(out << "accomplished in ", result.clock)
+        << ", " << result.stars << (result.stars == 1 ? " star" : " stars") << "\n";
     return 0;
 }
 

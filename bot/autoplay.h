@@ -13,4 +13,12 @@ namespace blindspot {
 // "level N: failed at T s"; returns 0 on a win and 1 otherwise.
 int run_autoplay(Harness& h, int level, std::ostream& out);
 
+// The same play without the printed line, for tools that judge levels.
+struct AutoplayResult {
+    bool accomplished = false;
+    double clock = 0.0;  // the level clock at the outcome
+    int stars = 0;
+};
+AutoplayResult autoplay_level(Harness& h, int level);
+
 }  // namespace blindspot
