@@ -1,8 +1,8 @@
 #include "game/level_rules.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
-#include <utility>
 
 #include "state/global_variable_scope.h"
 
@@ -146,6 +146,55 @@ void require_level(int level) {
     if (level < 1 || level > kLevelCount) throw std::out_of_range("no level " + std::to_string(level));
 }
 
+bool among(int level, std::initializer_list<int> levels) {
+    return std::find(levels.begin(), levels.end(), level) != levels.end();
+}
+
+LevelShapes shapes_of(int level) {
+    LevelShapes shapes{kNoShape, kNoShape, level >= 6, level >= 7, kNoShape};
+    if (level <= 8 || level == 19) {
+        shapes.moving = 0;
+    } else if (among(level, {9, 10, 16, 17, 18, 20, 22, 24, 26, 27, 28, 30})) {
+        shapes.moving = 1;
+    }
+    if (among(level, {5, 6, 7, 8, 11, 12, 19})) {
+        shapes.interaction_cell = 0;
+    } else if (level >= 9) {
+        shapes.interaction_cell = 1;
+    }
+    if (among(level, {15, 16})) {
+        shapes.static_light = 2;
+    } else if (among(level, {17, 18, 21, 22, 30})) {
+        shapes.static_light = 3;
+    }
+    return shapes;
+}
+
+LevelExceptions exceptions_of(int level) {
+    LevelExceptions e{};
+    e.tree = among(level, {1, 2, 3, 4, 5, 6, 8, 9, 16});
+    e.horizontal_walls_from_above = level == 1;
+    e.doubled_walls = among(level, {8, 9, 14, 16, 17, 18, 22, 24, 28});
+    e.spawn_door_on_right = level == 14;
+    e.circles_on_vertical_borders = level == 12 ? 1 : 0;
+    e.squares_on_borders = among(level, {23, 24, 27, 29, 30});
+    e.upright_bars_across_rows = among(level, {13, 21, 30});
+    // Column 3 at y = 360, 540 and 720, column 0 at y = 540: 60 or 120 off their shape's point.
+    if (level == 19) e.off_grid_points = {{1320.0f, 360.0f}, {1320.0f, 540.0f}, {1320.0f, 720.0f}, {240.0f, 540.0f}};
+    e.upright_bar_short_of_border = level == 28;
+    // On the bottom outer wall, between columns 7 and 8.
+    if (level == 29) e.custom_rotating_off_corners = {{2940.0f, 2580.0f}};
+    e.repeats_one_interaction_light = among(level, {17, 18, 23});
+    return e;
+}
+
+template <class Facts>
+std::array<Facts, kLevelCount> per_level(Facts (*facts_of)(int)) {
+    std::array<Facts, kLevelCount> out{};
+    for (int level = 1; level <= kLevelCount; ++level) out[level - 1] = facts_of(level);
+    return out;
+}
+
 }  // namespace
 
 const LevelSummary& level_summary(int level) {
@@ -156,6 +205,18 @@ const LevelSummary& level_summary(int level) {
 const LevelTimings& level_timings(int level) {
     require_level(level);
     return all_timings()[level - 1];
+}
+
+const LevelShapes& level_shapes(int level) {
+    require_level(level);
+    static const std::array<LevelShapes, kLevelCount> shapes = per_level(&shapes_of);
+    return shapes[level - 1];
+}
+
+const LevelExceptions& level_exceptions(int level) {
+    require_level(level);
+    static const std::array<LevelExceptions, kLevelCount> exceptions = per_level(&exceptions_of);
+    return exceptions[level - 1];
 }
 
 }  // namespace blindspot
