@@ -282,11 +282,11 @@ private:
                 ++interaction_shapes_[static_cast<std::size_t>(l.index)];
                 return;
             case 4:
-                if (!shapes_.upright_bars) faults_.add(rule_names::kinds, light + ": upright bars come from level 7");
+                if (!shapes_.upright_bars) faults_.add(rule_names::kinds, light + ": this level has no upright bars");
                 ++interaction_shapes_[2];
                 return;
             case 5:
-                if (!shapes_.lying_bars) faults_.add(rule_names::kinds, light + ": lying bars come from level 6");
+                if (!shapes_.lying_bars) faults_.add(rule_names::kinds, light + ": this level has no lying bars");
                 ++interaction_shapes_[3];
                 return;
             default: faults_.add(rule_names::light_points, light + ": interaction lights use shape 0, 1, 4 or 5");

@@ -80,6 +80,42 @@ TEST(LevelCatalogueRules, TimetablesCoverEachLevelsLights) {
     }
 }
 
+// The summary rows, the shapes by level and the timetables add up to the counts over all levels.
+TEST(LevelCatalogueRules, TablesAddUpToTheTotals) {
+    CatalogueTotals sum{};
+    int lights = 0;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const LevelSummary& s = level_summary(level);
+        const LevelShapes& shapes = level_shapes(level);
+        lights += s.lights;
+        sum.static_lights += s.static_lights;
+        sum.moving_lights += s.moving_lights;
+        sum.interaction_lights += s.interaction_lights;
+        sum.rotating_lights += s.rotating_lights;
+        sum.custom_rotating_lights += s.custom_rotating_lights;
+        (shapes.static_light == 2 ? sum.static_small_circles : sum.static_small_squares) += s.static_lights;
+        (shapes.moving == 0 ? sum.moving_circles : sum.moving_squares) += s.moving_lights;
+        for (const auto& use : level_timings(level).rotating) {
+            (use.timetable.Duration == 18.0 ? sum.rotating_turning_in_18s : sum.rotating_turning_in_9s) += use.lights;
+        }
+        EXPECT_TRUE(s.static_lights == 0 || shapes.static_light != kNoShape) << "level " << level;
+        EXPECT_TRUE(s.moving_lights == 0 || shapes.moving != kNoShape) << "level " << level;
+        EXPECT_TRUE(s.interaction_lights == 0 || shapes.interaction_cell != kNoShape) << "level " << level;
+    }
+    EXPECT_EQ(lights, kCatalogueTotals.lights);
+    EXPECT_EQ(sum.static_lights, kCatalogueTotals.static_lights);
+    EXPECT_EQ(sum.moving_lights, kCatalogueTotals.moving_lights);
+    EXPECT_EQ(sum.interaction_lights, kCatalogueTotals.interaction_lights);
+    EXPECT_EQ(sum.rotating_lights, kCatalogueTotals.rotating_lights);
+    EXPECT_EQ(sum.custom_rotating_lights, kCatalogueTotals.custom_rotating_lights);
+    EXPECT_EQ(sum.static_small_circles, kCatalogueTotals.static_small_circles);
+    EXPECT_EQ(sum.static_small_squares, kCatalogueTotals.static_small_squares);
+    EXPECT_EQ(sum.moving_circles, kCatalogueTotals.moving_circles);
+    EXPECT_EQ(sum.moving_squares, kCatalogueTotals.moving_squares);
+    EXPECT_EQ(sum.rotating_turning_in_18s, kCatalogueTotals.rotating_turning_in_18s);
+    EXPECT_EQ(sum.rotating_turning_in_9s, kCatalogueTotals.rotating_turning_in_9s);
+}
+
 TEST(LevelCatalogueRules, NamesEveryMissingOrRepeatedLevel) {
     const LevelDescription& one = *level_description(1);
     const std::vector<LevelRuleFault> faults = check_catalogue_rules({&one, &one});
