@@ -108,7 +108,7 @@ struct LevelExceptions {
     bool spawn_door_on_right;              // its spawn door stands in the right outer wall
     int circles_on_vertical_borders;       // interaction lights of index 0 at a vertical border's middle
     bool squares_on_borders;               // interaction lights of index 1 at a border's middle (at least one)
-    bool upright_bars_across_rows;         // interaction lights of index 4 at a horizontal border's middle
+    bool upright_bars_across_rows;         // interaction lights of index 4 at a horizontal border's middle (at least one)
     std::vector<Vec2> off_grid_points;     // one interaction light at each, of a shape the level uses
     bool upright_bar_short_of_border;      // one upright bar at its cell's centre + (kShortBarOffset, 0)
     std::vector<Vec2> custom_rotating_off_corners;  // one custom rotating light at each
