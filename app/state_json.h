@@ -8,8 +8,8 @@
 
 namespace blindspot {
 
-// Every field of the game state under its own name, plus "shown_rooms", "frame" and
-// "data_dir", as one JSON object.
+// Every field of the game state under its own name, plus "shown_rooms", "frame",
+// "state_hash" and "data_dir", as one JSON object.
 std::string state_json(const GlobalVariableScope& g, const engine::Engine& engine, const std::filesystem::path& data_dir);
 
 }  // namespace blindspot

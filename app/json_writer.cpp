@@ -1,0 +1,127 @@
+#include "app/json_writer.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace blindspot {
+namespace {
+
+template <class Number>
+void append_number(std::string& out, Number v) {
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
+    out.append(text, ec == std::errc() ? end : text);
+}
+
+}  // namespace
+
+void JsonWriter::before_value(bool is_object_value) {
+    if (after_key_) {
+        after_key_ = false;
+        return;
+    }
+    if (open_.empty()) return;
+    Open& container = open_.back();
+    const bool listed_object = open_.size() == 2 && !container.is_object && is_object_value;
+    if (!container.empty) out_ += ',';
+    if (listed_object) {
+        out_ += "\n  ";
+    } else if (!container.empty) {
+        out_ += open_.size() == 1 ? "\n " : " ";
+    }
+    container.empty = false;
+}
+
+JsonWriter& JsonWriter::begin_object() {
+    before_value(true);
+    out_ += '{';
+    open_.push_back({true});
+    return *this;
+}
+
+JsonWriter& JsonWriter::end_object() {
+    out_ += '}';
+    open_.pop_back();
+    return *this;
+}
+
+JsonWriter& JsonWriter::begin_array() {
+    before_value(false);
+    out_ += '[';
+    open_.push_back({false});
+    return *this;
+}
+
+JsonWriter& JsonWriter::end_array() {
+    out_ += ']';
+    open_.pop_back();
+    return *this;
+}
+
+JsonWriter& JsonWriter::key(std::string_view name) {
+    value(name);
+    out_ += ": ";
+    after_key_ = true;
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(bool v) {
+    before_value(false);
+    out_ += v ? "true" : "false";
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(std::int64_t v) {
+    before_value(false);
+    append_number(out_, v);
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(double v) {
+    if (!std::isfinite(v)) return null();
+    before_value(false);
+    append_number(out_, v);
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(float v) {
+    if (!std::isfinite(v)) return null();
+    before_value(false);
+    append_number(out_, v);
+    return *this;
+}
+
+JsonWriter& JsonWriter::value(engine::Vec2 v) {
+    begin_array();
+    value(v.x);
+    value(v.y);
+    return end_array();
+}
+
+JsonWriter& JsonWriter::value(std::string_view v) {
+    before_value(false);
+    out_ += '"';
+    for (char c : v) {
+        if (c == '"' || c == '\\') {
+            out_ += '\\';
+            out_ += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out_ += escaped;
+        } else {
+            out_ += c;
+        }
+    }
+    out_ += '"';
+    return *this;
+}
+
+JsonWriter& JsonWriter::null() {
+    before_value(false);
+    out_ += "null";
+    return *this;
+}
+
+}  // namespace blindspot
