@@ -1,6 +1,8 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
+#include <string>
 
 #include "app/harness.h"
 
@@ -10,14 +12,22 @@ namespace blindspot {
 // finger on the joystick, taps on the stealth button and on the hint panel's close
 // button. It reads the maze, the objectives and the lights from the built level and
 // plans from them. Prints one line, "level N: accomplished in T s, S stars" or
-// "level N: failed at T s"; returns 0 on a win and 1 otherwise.
+// "level N: failed at T s: caught by light I (kind) at (x, y)"; returns 0 on a win and 1
+// otherwise.
 int run_autoplay(Harness& h, int level, std::ostream& out);
 
 // The same play without the printed line, for tools that judge levels.
+struct CaughtBy {
+    int light = 0;  // its index in the room's list of lights
+    std::string kind;
+    int x = 0;  // where it stood, in level coordinates
+    int y = 0;
+};
 struct AutoplayResult {
     bool accomplished = false;
     double clock = 0.0;  // the level clock at the outcome
     int stars = 0;
+    std::optional<CaughtBy> caught_by;
 };
 AutoplayResult autoplay_level(Harness& h, int level);
 

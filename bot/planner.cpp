@@ -1,0 +1,430 @@
+#include "bot/planner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/physics_bodies.h"
+#include "game/game_room.h"
+
+namespace blindspot::bot {
+
+namespace {
+
+// The agent's body as the game builds it, and the margins the plan keeps: a light that
+// follows the clock is kept this far off, and an interaction cycle's flash is kept clear
+// by this many ticks either side.
+constexpr float kTouchMargin = 1.0f;
+constexpr float kDangerMargin = 8.0f;
+constexpr int kFlashMarginTicks = 3;
+// The info point and the exit count the agent inside this distance of their centres,
+// a shade less than the game does.
+constexpr float kCountingDistance = 150.0f;
+constexpr int kCountedTicks = 186;  // 3 s and a little
+
+constexpr int kDashFull = 3 * kEnergyUnitsPerSecond;
+constexpr int kStealthFull = 12 * kEnergyUnitsPerSecond;
+constexpr int kPerStep = kEnergyUnitsPerSecond / 10;  // one second's unit rate over a step
+constexpr int kStealthEntryEnergy = kEnergyUnitsPerSecond;
+constexpr int kStealthExitEnergy = kEnergyUnitsPerSecond / 2;
+constexpr int kTransitionSteps = 5;
+
+// The search keeps this many states for every few lattice points of the route.
+constexpr std::int32_t kBucketLattice = 3;
+constexpr std::size_t kPerBucket = 2;
+constexpr std::int32_t kMostSteps = 2000;
+
+int lattice_move(Act act) {
+    switch (act) {
+        case Act::walk: return 1;
+        case Act::dash: return 4;
+        case Act::walk_back: return -1;
+        case Act::dash_back: return -4;
+        default: return 0;
+    }
+}
+
+bool inside(const std::vector<Planner::Interval>& intervals, float s) {
+    for (const auto& i : intervals) {
+        if (s >= i.low && s <= i.high) return true;
+    }
+    return false;
+}
+
+template <class Test>
+std::vector<Planner::Interval> intervals_where(const Route& route, float from, float to, Test test) {
+    constexpr float kSample = 2.0f;
+    std::vector<Planner::Interval> out;
+    bool open = false;
+    for (float s = std::max(0.0f, from); s <= std::min(route.length(), to); s += kSample) {
+        const bool in = test(route.point_at(s));
+        if (in && !open) out.push_back({s - kSample, s});
+        if (in) out.back().high = s;
+        open = in;
+    }
+    return out;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+std::uint64_t key_of(const AgentState& s) {
+    std::uint64_t h = static_cast<std::uint64_t>(s.lattice);
+    h = mix(h, static_cast<std::uint64_t>(s.status) | (static_cast<std::uint64_t>(s.status_steps) << 8) |
+                   (static_cast<std::uint64_t>(s.have_info) << 16));
+    h = mix(h, static_cast<std::uint64_t>(s.info_ticks / kTicksPerStep) |
+                   (static_cast<std::uint64_t>(s.exit_ticks / kTicksPerStep) << 16));
+    for (std::size_t i = 0; i < s.cycle_count; ++i) {
+        h = mix(h, static_cast<std::uint64_t>(s.cycles[i].light) << 32 |
+                       static_cast<std::uint32_t>(s.cycles[i].trigger_tick));
+    }
+    return h;
+}
+
+double energy_worth(const AgentState& s) { return 0.6 * s.dash + 0.05 * s.stealth; }
+
+double progress(const AgentState& s) {
+    double p = s.lattice * static_cast<double>(kLattice);
+    p += s.have_info ? 100000.0 + 2.0 * s.exit_ticks : 2.0 * s.info_ticks;
+    return p + energy_worth(s);
+}
+
+}  // namespace
+
+Planner::Planner(const game_room& room, Route route) : route_(std::move(route)) {
+    lattice_count_ = static_cast<std::int32_t>(std::floor(route_.length() / kLattice)) + 1;
+    info_inside_.resize(static_cast<std::size_t>(lattice_count_));
+    exit_inside_.resize(static_cast<std::size_t>(lattice_count_));
+    // The info point is the corner where the first leg ends.
+    float info_s = 0.0f;
+    for (std::size_t i = 0; i < route_.points().size(); ++i) {
+        if ((route_.points()[i] - room.PlayerInfoPosition).length() < 1.0f) {
+            info_s = route_.length_at_corner(i);
+            break;
+        }
+    }
+    for (std::int32_t i = 0; i < lattice_count_; ++i) {
+        const Vec2 p = route_.point_at(static_cast<float>(i) * kLattice);
+        info_inside_[static_cast<std::size_t>(i)] = (p - room.PlayerInfoPosition).length() < kCountingDistance;
+        exit_inside_[static_cast<std::size_t>(i)] = (p - room.PlayerGoalPosition).length() < kCountingDistance;
+        if (info_inside_[static_cast<std::size_t>(i)] && static_cast<float>(i) * kLattice <= info_s + kCountingDistance) {
+            info_lattice_end_ = i;
+        }
+    }
+    body_radius_ = room.PlayerNode ? room.PlayerNode->radius() : 36.0f;
+    forecast_timed_lights(room);
+    measure_interaction_lights(room);
+}
+
+bool Planner::in_info(std::int32_t lattice) const {
+    return lattice >= 0 && lattice < lattice_count_ && info_inside_[static_cast<std::size_t>(lattice)];
+}
+
+bool Planner::in_exit(std::int32_t lattice) const {
+    return lattice >= 0 && lattice < lattice_count_ && exit_inside_[static_cast<std::size_t>(lattice)];
+}
+
+void Planner::forecast_timed_lights(const game_room& room) {
+    std::vector<const DetectLight*> timed;
+    for (const DetectLight& light : room.DetectLightArray) {
+        if (light.LightClass != DetectLight::InteractionLight && light.light_object()) timed.push_back(&light);
+    }
+    // The common cycle of all of them, in steps.
+    std::int64_t period = 1;
+    for (const DetectLight* light : timed) {
+        double cycle = 0.0;
+        if (light->LightClass == DetectLight::MovingLight && !light->RedLight2.SuspendTime.empty()) {
+            cycle = light->RedLight2.SuspendTime.back();
+        } else if (light->LightClass == DetectLight::RotatingLight) {
+            cycle = light->RedLight4.Duration;
+        } else if (light->LightClass == DetectLight::CustomRotatingLight && !light->RedLight5.SuspendTime.empty()) {
+            cycle = light->RedLight5.SuspendTime.back();
+        }
+        if (cycle <= 0.0) continue;
+        const auto steps = static_cast<std::int64_t>(std::llround(cycle / kStepSeconds));
+        period = std::min<std::int64_t>(std::lcm(period, std::max<std::int64_t>(steps, 1)), kMostSteps);
+    }
+    period_steps_ = static_cast<std::int32_t>(period);
+    covered_.assign(static_cast<std::size_t>(period_steps_) * static_cast<std::size_t>(lattice_count_), 0);
+
+    const float radius = body_radius_ + kDangerMargin;
+    // Each step is looked at from two frames before it starts to its end: the lights'
+    // sensors stand where the frame before put them.
+    constexpr int kSamples = kTicksPerStep + 3;
+    std::vector<Pose> poses(static_cast<std::size_t>(period_steps_) * kSamples);
+    for (const DetectLight* light : timed) {
+        const engine::SensorArea& area = *light->light_object();
+        const Pose built{area.position(), area.rotation()};
+        const float reach = light_reach(*light) + radius;
+        Vec2 low = built.position;
+        Vec2 high = built.position;
+        if (light->LightClass == DetectLight::MovingLight) {
+            for (Vec2 p : light->RedLight2.Position) {
+                low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+                high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+            }
+            const Vec2 start = light->RedLight2.StartPosition;
+            low = {std::min(low.x, start.x), std::min(low.y, start.y)};
+            high = {std::max(high.x, start.x), std::max(high.y, start.y)};
+        }
+        const bool still = light->LightClass == DetectLight::StaticLight;
+        for (std::int32_t k = 0; k < period_steps_ && !still; ++k) {
+            for (int j = 0; j < kSamples; ++j) {
+                const double clock = k * kStepSeconds + (j - 2) * kTickSeconds;
+                poses[static_cast<std::size_t>(k) * kSamples + static_cast<std::size_t>(j)] = light_pose(*light, built, clock);
+            }
+        }
+        for (std::int32_t i = 0; i < lattice_count_; ++i) {
+            const Vec2 p = route_.point_at(static_cast<float>(i) * kLattice);
+            const float dx = std::max({low.x - p.x, 0.0f, p.x - high.x});
+            const float dy = std::max({low.y - p.y, 0.0f, p.y - high.y});
+            if (dx * dx + dy * dy > reach * reach) continue;
+            if (still) {
+                if (!light_covers(*light, built, p, radius)) continue;
+                for (std::int32_t k = 0; k < period_steps_; ++k) covered_[static_cast<std::size_t>(k) * lattice_count_ + i] = 1;
+                continue;
+            }
+            for (std::int32_t k = 0; k < period_steps_; ++k) {
+                for (int j = 0; j < kSamples; ++j) {
+                    if (light_covers(*light, poses[static_cast<std::size_t>(k) * kSamples + static_cast<std::size_t>(j)], p, radius)) {
+                        covered_[static_cast<std::size_t>(k) * lattice_count_ + i] = 1;
+                        break;
+                    }
+                }
+            }
+        }
+    }
+}
+
+void Planner::measure_interaction_lights(const game_room& room) {
+    interaction_near_.assign(static_cast<std::size_t>(lattice_count_), {});
+    interaction_id_.assign(room.DetectLightArray.size(), -1);
+    for (std::size_t index = 0; index < room.DetectLightArray.size(); ++index) {
+        const DetectLight& light = room.DetectLightArray[index];
+        if (light.LightClass != DetectLight::InteractionLight || !light.light_object()) continue;
+        const engine::SensorArea& area = *light.light_object();
+        const Pose pose{area.position(), area.rotation()};
+        const float reach = light_reach(light) + body_radius_ + kDangerMargin + kLattice;
+        // The stretch of route within reach, found on the lattice first.
+        float from = route_.length();
+        float to = 0.0f;
+        for (std::int32_t i = 0; i < lattice_count_; ++i) {
+            const float s = static_cast<float>(i) * kLattice;
+            if ((route_.point_at(s) - pose.position).length() > reach) continue;
+            from = std::min(from, s - kLattice);
+            to = std::max(to, s + kLattice);
+        }
+        if (from > to) continue;
+        InteractionLight l;
+        l.index = static_cast<std::uint16_t>(index);
+        l.touching = intervals_where(route_, from, to, [&](Vec2 p) { return light_covers(light, pose, p, body_radius_ + kTouchMargin); });
+        l.near = intervals_where(route_, from, to, [&](Vec2 p) { return light_covers(light, pose, p, body_radius_ + kDangerMargin); });
+        if (l.near.empty()) continue;
+        const InteractionRedLight& r = light.RedLight3;
+        l.alert_end_ticks = static_cast<int>(std::lround(r.AlertTimeEnd / kTickSeconds));
+        l.flash_end_ticks = static_cast<int>(std::lround(r.InteractionEndTime / kTickSeconds));
+        l.cycle_end_ticks = static_cast<int>(std::lround(r.InteractionBufferTime / kTickSeconds));
+        const auto id = static_cast<std::uint16_t>(interaction_.size());
+        interaction_id_[index] = id;
+        for (std::int32_t i = 0; i < lattice_count_; ++i) {
+            const float s = static_cast<float>(i) * kLattice;
+            for (const Interval& near : l.near) {
+                if (near.high >= s - 4.5f * kLattice && near.low <= s + 4.5f * kLattice) {
+                    interaction_near_[static_cast<std::size_t>(i)].push_back(id);
+                    break;
+                }
+            }
+        }
+        interaction_.push_back(std::move(l));
+    }
+}
+
+int Planner::interaction_id(std::size_t room_index) const {
+    return room_index < interaction_id_.size() ? interaction_id_[room_index] : -1;
+}
+
+bool Planner::covered(std::int32_t step, std::int32_t lattice) const {
+    const std::int32_t k = ((step % period_steps_) + period_steps_) % period_steps_;
+    return covered_[static_cast<std::size_t>(k) * lattice_count_ + lattice] != 0;
+}
+
+bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden) const {
+    const std::int32_t a = from.lattice;
+    const std::int32_t b = to.lattice;
+    for (int tau = 1; tau <= kTicksPerStep; ++tau) {
+        const std::int32_t tick = step * kTicksPerStep + tau;
+        const float s = (static_cast<float>(a) + static_cast<float>(b - a) * static_cast<float>(tau) / kTicksPerStep) * kLattice;
+        // Cycles that have ended leave their lights idle again.
+        std::size_t kept = 0;
+        for (std::size_t c = 0; c < to.cycle_count; ++c) {
+            const RunningCycle cycle = to.cycles[c];
+            if (tick >= cycle.trigger_tick + interaction_[cycle.light].cycle_end_ticks + 1) continue;
+            to.cycles[kept++] = cycle;
+        }
+        to.cycle_count = static_cast<std::uint8_t>(kept);
+        if (hidden) continue;
+        for (std::size_t c = 0; c < to.cycle_count; ++c) {
+            const RunningCycle cycle = to.cycles[c];
+            const InteractionLight& light = interaction_[cycle.light];
+            const bool flashing = tick > cycle.trigger_tick + light.alert_end_ticks - 1 - kFlashMarginTicks &&
+                                  tick <= cycle.trigger_tick + light.flash_end_ticks - 1 + kFlashMarginTicks;
+            if (flashing && inside(light.near, s)) return false;
+        }
+        for (const std::uint16_t id : interaction_near_[static_cast<std::size_t>(a)]) {
+            bool running = false;
+            for (std::size_t c = 0; c < to.cycle_count; ++c) running = running || to.cycles[c].light == id;
+            if (running || !inside(interaction_[id].touching, s)) continue;
+            if (to.cycle_count == kMaxRunningCycles) return false;
+            to.cycles[to.cycle_count++] = {id, tick};
+            std::sort(to.cycles.begin(), to.cycles.begin() + to.cycle_count,
+                      [](const RunningCycle& x, const RunningCycle& y) { return x.light < y.light; });
+        }
+    }
+    return true;
+}
+
+bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentState& to) const {
+    to = from;
+    const std::uint8_t status = from.status;
+    // Stealth: entering and leaving take five steps; the body is still in every stealth state.
+    if (status != 0) {
+        if (act != Act::stand && act != Act::unhide) return false;
+        if (act == Act::unhide && (status != 2 || from.stealth < kStealthExitEnergy + kPerStep)) return false;
+        to.stealth = static_cast<std::int16_t>(from.stealth - kPerStep);
+        to.dash = static_cast<std::int16_t>(std::min(kDashFull, from.dash + kPerStep / 2));
+        if (act == Act::unhide) {
+            to.status = 3;
+            to.status_steps = 1;
+        } else if (status == 1 || status == 3) {
+            to.status_steps = static_cast<std::uint8_t>(from.status_steps + 1);
+            if (to.status_steps >= kTransitionSteps) {
+                to.status = status == 1 ? 2 : 0;
+                to.status_steps = 0;
+            }
+        }
+        // Never let the energy run out in hiding: the exit it forces is not the plan's.
+        if (to.status != 0 && to.status != 3 && to.stealth <= kStealthExitEnergy + 2 * kPerStep) return false;
+    } else {
+        if (act == Act::unhide) return false;
+        const int move = lattice_move(act);
+        to.lattice = from.lattice + move;
+        if (to.lattice < 0 || to.lattice >= lattice_count_) return false;
+        if (!from.have_info && to.lattice > info_lattice_end_) return false;
+        if (act == Act::dash || act == Act::dash_back) {
+            if (from.dash < kPerStep) return false;
+            to.dash = static_cast<std::int16_t>(from.dash - kPerStep);
+        } else {
+            const int refill = move == 0 ? kPerStep / 2 : kPerStep / 4;
+            to.dash = static_cast<std::int16_t>(std::min(kDashFull, from.dash + refill));
+        }
+        if (act == Act::hide) {
+            if (from.stealth < kStealthEntryEnergy + kPerStep) return false;
+            to.status = 1;
+            to.status_steps = 1;
+            to.stealth = static_cast<std::int16_t>(from.stealth - kPerStep);
+        } else {
+            const int refill = move == 0 ? 4 * kPerStep : 2 * kPerStep;
+            to.stealth = static_cast<std::int16_t>(std::min(kStealthFull, from.stealth + refill));
+        }
+    }
+
+    // Only a step begun and ended in full stealth is safe from every light.
+    const bool hidden = status == 2 && act != Act::unhide;
+    if (!hidden) {
+        for (std::int32_t x = std::min(from.lattice, to.lattice); x <= std::max(from.lattice, to.lattice); ++x) {
+            if (covered(step, x)) return false;
+        }
+    }
+    if (!run_cycles(step, from, to, hidden)) return false;
+
+    // The info point and the exit count the agent while it stays inside.
+    const auto count = [&](const std::vector<std::uint8_t>& zone, std::int16_t& ticks) {
+        const bool in_from = zone[static_cast<std::size_t>(from.lattice)] != 0;
+        const bool in_to = zone[static_cast<std::size_t>(to.lattice)] != 0;
+        if (in_from && in_to) ticks = static_cast<std::int16_t>(ticks + kTicksPerStep);
+        if (!in_from && !in_to) ticks = static_cast<std::int16_t>(std::max(0, ticks - kTicksPerStep));
+    };
+    if (!to.have_info) {
+        count(info_inside_, to.info_ticks);
+        if (to.info_ticks >= kCountedTicks) to.have_info = true;
+    } else {
+        count(exit_inside_, to.exit_ticks);
+    }
+    return true;
+}
+
+std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& start) const {
+    struct Node {
+        AgentState state;
+        std::int32_t parent;
+        Act act;
+    };
+    std::vector<Node> nodes;
+    nodes.push_back({start, -1, Act::stand});
+    std::vector<std::int32_t> layer{0};
+    std::unordered_map<std::uint64_t, std::int32_t> best;
+    std::vector<std::int32_t> next;
+    constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
+
+    for (std::int32_t step = first_step; step < first_step + kMostSteps && !layer.empty(); ++step) {
+        best.clear();
+        next.clear();
+        for (const std::int32_t at : layer) {
+            for (const Act act : kActs) {
+                AgentState to;
+                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, to)) continue;
+                if (to.exit_ticks >= kCountedTicks) {
+                    Plan plan;
+                    plan.first_step = first_step;
+                    plan.start = start;
+                    plan.steps.push_back({act, to});
+                    for (std::int32_t n = at; nodes[static_cast<std::size_t>(n)].parent >= 0; n = nodes[static_cast<std::size_t>(n)].parent) {
+                        plan.steps.push_back({nodes[static_cast<std::size_t>(n)].act, nodes[static_cast<std::size_t>(n)].state});
+                    }
+                    std::reverse(plan.steps.begin(), plan.steps.end());
+                    return plan;
+                }
+                const std::uint64_t key = key_of(to);
+                const auto found = best.find(key);
+                if (found != best.end()) {
+                    Node& kept = nodes[static_cast<std::size_t>(found->second)];
+                    if (energy_worth(to) > energy_worth(kept.state)) kept = {to, at, act};
+                    continue;
+                }
+                best.emplace(key, static_cast<std::int32_t>(nodes.size()));
+                next.push_back(static_cast<std::int32_t>(nodes.size()));
+                nodes.push_back({to, at, act});
+            }
+        }
+        // Keep the most promising few at every stretch of the route, not only at its
+        // front: the way on may need a long wait further back.
+        std::sort(next.begin(), next.end(), [&](std::int32_t x, std::int32_t y) {
+            const AgentState& a = nodes[static_cast<std::size_t>(x)].state;
+            const AgentState& b = nodes[static_cast<std::size_t>(y)].state;
+            const auto bucket_a = std::make_tuple(a.have_info, a.lattice / kBucketLattice, a.status != 0, a.cycle_count);
+            const auto bucket_b = std::make_tuple(b.have_info, b.lattice / kBucketLattice, b.status != 0, b.cycle_count);
+            if (bucket_a != bucket_b) return bucket_a < bucket_b;
+            return progress(a) > progress(b);
+        });
+        std::size_t kept = 0;
+        for (std::size_t i = 0, in_bucket = 0; i < next.size(); ++i) {
+            const AgentState& a = nodes[static_cast<std::size_t>(next[i])].state;
+            const bool same = i > 0 && [&] {
+                const AgentState& b = nodes[static_cast<std::size_t>(next[i - 1])].state;
+                return a.have_info == b.have_info && a.lattice / kBucketLattice == b.lattice / kBucketLattice &&
+                       (a.status != 0) == (b.status != 0) && a.cycle_count == b.cycle_count;
+            }();
+            in_bucket = same ? in_bucket + 1 : 0;
+            if (in_bucket < kPerBucket) next[kept++] = next[i];
+        }
+        next.resize(kept);
+        layer.swap(next);
+    }
+    return std::nullopt;
+}
+
+}  // namespace blindspot::bot

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "bot/light_forecast.h"
+#include "bot/route.h"
+
+namespace blindspot {
+class game_room;
+}
+
+namespace blindspot::bot {
+
+// What the agent does for one plan step.
+enum class Act : std::uint8_t { stand, walk, dash, walk_back, dash_back, hide, unhide };
+
+// Plans run in steps of 0.1 s, six physics ticks of 1/60 s each; positions along the
+// route on a lattice of 10 units, a walking step's length.
+inline constexpr double kStepSeconds = 0.1;
+inline constexpr int kTicksPerStep = 6;
+inline constexpr double kTickSeconds = kStepSeconds / kTicksPerStep;
+inline constexpr float kLattice = 10.0f;
+
+// Energies in 1/240 s, so that every rate of the game is a whole number per step.
+inline constexpr int kEnergyUnitsPerSecond = 240;
+
+// An interaction light whose cycle runs, with the tick at which it was triggered.
+struct RunningCycle {
+    std::uint16_t light = 0;
+    std::int32_t trigger_tick = 0;
+};
+inline constexpr std::size_t kMaxRunningCycles = 8;
+
+// The agent as the planner sees it at the start of a plan step.
+struct AgentState {
+    std::int32_t lattice = 0;  // position along the route: lattice × kLattice
+    std::int16_t dash = 0;     // energy units
+    std::int16_t stealth = 0;
+    std::uint8_t status = 0;  // the stealth state
+    std::uint8_t status_steps = 0;  // steps spent in an entry or an exit
+    std::int16_t info_ticks = 0;
+    std::int16_t exit_ticks = 0;
+    bool have_info = false;
+    std::uint8_t cycle_count = 0;
+    std::array<RunningCycle, kMaxRunningCycles> cycles{};
+};
+
+struct PlannedStep {
+    Act act = Act::stand;
+    AgentState after;  // the state at the end of the step
+};
+
+struct Plan {
+    std::int32_t first_step = 0;  // the step index of the first entry; step k covers ticks 6k+1 .. 6k+6
+    AgentState start;
+    std::vector<PlannedStep> steps;
+};
+
+// Knows the route and every light of the built level by heart, and searches the
+// agent's moves along the route in time for the quickest safe way to the end.
+class Planner {
+public:
+    Planner(const game_room& room, Route route);
+
+    const Route& route() const { return route_; }
+    // The quickest plan found from `start` at step `first_step`, if any.
+    std::optional<Plan> plan(std::int32_t first_step, const AgentState& start) const;
+    // The planner's number for the room's light `room_index` when it lies near the
+    // route and is an interaction light; -1 otherwise.
+    int interaction_id(std::size_t room_index) const;
+    // Lattice positions of the route that lie in the info point and the exit.
+    bool in_info(std::int32_t lattice) const;
+    bool in_exit(std::int32_t lattice) const;
+
+    struct Interval {
+        float low;
+        float high;
+    };
+
+private:
+    struct InteractionLight {
+        std::uint16_t index;
+        std::vector<Interval> touching;  // where the agent's body overlaps it
+        std::vector<Interval> near;      // the same with a margin, for danger
+        int alert_end_ticks;
+        int flash_end_ticks;
+        int cycle_end_ticks;
+    };
+
+    void forecast_timed_lights(const game_room& room);
+    void measure_interaction_lights(const game_room& room);
+    bool covered(std::int32_t step, std::int32_t lattice) const;
+    bool expand(std::int32_t step, const AgentState& from, Act act, AgentState& to) const;
+    bool run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden_all_step) const;
+
+    Route route_;
+    float body_radius_ = 36.0f;
+    std::int32_t lattice_count_ = 0;
+    std::int32_t info_lattice_end_ = 0;  // the agent stays short of it until it has the information
+    std::vector<std::uint8_t> info_inside_;
+    std::vector<std::uint8_t> exit_inside_;
+    // Lights that follow the clock alone, as a table of covered lattice points by step
+    // within the lights' common cycle.
+    std::int32_t period_steps_ = 1;
+    std::vector<std::uint8_t> covered_;
+    std::vector<InteractionLight> interaction_;
+    std::vector<std::vector<std::uint16_t>> interaction_near_;  // per lattice point
+    std::vector<int> interaction_id_;                            // per room light
+};
+
+}  // namespace blindspot::bot

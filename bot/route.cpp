@@ -1,0 +1,251 @@
+#include "bot/route.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <queue>
+
+#include "engine/physics_bodies.h"
+#include "game/game_room.h"
+
+namespace blindspot::bot {
+
+namespace {
+
+// Free floor on a square grid of this pitch, in world units.
+constexpr float kGridPitch = 10.0f;
+constexpr float kCellPitch = 360.0f;
+constexpr float kWallHalf = 60.0f;
+constexpr float kBeamClearance = 170.0f;
+
+struct Box {
+    Vec2 low;
+    Vec2 high;
+};
+
+class FloorGrid {
+public:
+    FloorGrid(const game_room& room, float clearance, float beam_clearance) {
+        const Vec2 origin = game_room::kLevelOrigin;
+        origin_ = origin;
+        columns_ = static_cast<int>(std::ceil((kCellPitch * static_cast<float>(room.LevelBlockWidth) + 120.0f) / kGridPitch));
+        rows_ = static_cast<int>(std::ceil((kCellPitch * static_cast<float>(room.LevelBlockHeight) + 120.0f) / kGridPitch));
+        blocked_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
+        for (const Box& wall : walls(room)) block(wall, clearance);
+        // Static lights stand still: the way goes round them.
+        for (const DetectLight& light : room.DetectLightArray) {
+            if (light.LightClass != DetectLight::StaticLight || !light.light_object()) continue;
+            const engine::SensorArea& area = *light.light_object();
+            for (const engine::SensorShape& shape : area.shapes()) {
+                const Vec2 c = area.position() + shape.centre;
+                const Vec2 half = shape.kind == engine::SensorShape::Kind::circle ? Vec2{shape.radius, shape.radius}
+                                                                                  : shape.size * 0.5f;
+                block({c - half, c + half}, clearance);
+            }
+        }
+        // Close to a turning light's pillar its beams leave hardly a gap: the way keeps
+        // out there where the passage allows.
+        for (const DetectLight& light : room.DetectLightArray) {
+            if (beam_clearance <= 0.0f || !light.light_object()) continue;
+            if (light.LightClass != DetectLight::RotatingLight && light.LightClass != DetectLight::CustomRotatingLight) continue;
+            const Vec2 c = light.light_object()->position();
+            block({c, c}, beam_clearance);
+        }
+    }
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    int index_of(Vec2 p) const {
+        const int c = std::clamp(static_cast<int>((p.x - origin_.x) / kGridPitch), 0, columns_ - 1);
+        const int r = std::clamp(static_cast<int>((p.y - origin_.y) / kGridPitch), 0, rows_ - 1);
+        return r * columns_ + c;
+    }
+    Vec2 centre_of(int index) const {
+        return origin_ + Vec2{(static_cast<float>(index % columns_) + 0.5f) * kGridPitch,
+                              (static_cast<float>(index / columns_) + 0.5f) * kGridPitch};
+    }
+    bool free(int index) const { return blocked_[static_cast<std::size_t>(index)] == 0; }
+    bool free_at(Vec2 p) const { return free(index_of(p)); }
+
+    bool clear_line(Vec2 a, Vec2 b) const {
+        const float distance = (b - a).length();
+        const int samples = std::max(1, static_cast<int>(distance / (kGridPitch * 0.5f)));
+        for (int i = 0; i <= samples; ++i) {
+            if (!free_at(a + (b - a) * (static_cast<float>(i) / static_cast<float>(samples)))) return false;
+        }
+        return true;
+    }
+
+private:
+    // The wall pieces and pillars as the level builds them from the cells' flags, and
+    // the whole outer ring, doors included.
+    static std::vector<Box> walls(const game_room& room) {
+        std::vector<Box> boxes;
+        const Vec2 o = game_room::kLevelOrigin;
+        const int w = room.LevelBlockWidth;
+        const int h = room.LevelBlockHeight;
+        const auto piece = [&](float x, float y) { boxes.push_back({o + Vec2{x - kWallHalf, y - kWallHalf}, o + Vec2{x + kWallHalf, y + kWallHalf}}); };
+        for (int i = 0; i <= w; ++i) {
+            for (int j = 0; j <= h; ++j) piece(60.0f + kCellPitch * static_cast<float>(i), 60.0f + kCellPitch * static_cast<float>(j));
+        }
+        const auto flag = [](const std::vector<bool>& list, int k) {
+            return static_cast<std::size_t>(k) < list.size() && list[static_cast<std::size_t>(k)];
+        };
+        for (int r = 0; r < h; ++r) {
+            for (int c = 0; c < w; ++c) {
+                const int k = r * w + c;
+                const float cx = 240.0f + kCellPitch * static_cast<float>(c);
+                const float cy = 240.0f + kCellPitch * static_cast<float>(r);
+                const bool outer_top = r == 0, outer_bottom = r == h - 1, outer_left = c == 0, outer_right = c == w - 1;
+                if (flag(room.LevelHaveTop, k) || outer_top) { piece(cx - 60.0f, cy - 180.0f); piece(cx + 60.0f, cy - 180.0f); }
+                if (flag(room.LevelHaveButtom, k) || outer_bottom) { piece(cx - 60.0f, cy + 180.0f); piece(cx + 60.0f, cy + 180.0f); }
+                if (flag(room.LevelHaveLeft, k) || outer_left) { piece(cx - 180.0f, cy - 60.0f); piece(cx - 180.0f, cy + 60.0f); }
+                if (flag(room.LevelHaveRight, k) || outer_right) { piece(cx + 180.0f, cy - 60.0f); piece(cx + 180.0f, cy + 60.0f); }
+            }
+        }
+        return boxes;
+    }
+
+    void block(Box box, float clearance) {
+        const int c0 = std::max(0, static_cast<int>(std::floor((box.low.x - clearance - origin_.x) / kGridPitch)));
+        const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor((box.high.x + clearance - origin_.x) / kGridPitch)));
+        const int r0 = std::max(0, static_cast<int>(std::floor((box.low.y - clearance - origin_.y) / kGridPitch)));
+        const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor((box.high.y + clearance - origin_.y) / kGridPitch)));
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const Vec2 p = centre_of(r * columns_ + c);
+                const float dx = std::max({box.low.x - p.x, 0.0f, p.x - box.high.x});
+                const float dy = std::max({box.low.y - p.y, 0.0f, p.y - box.high.y});
+                if (dx * dx + dy * dy < clearance * clearance) blocked_[static_cast<std::size_t>(r * columns_ + c)] = 1;
+            }
+        }
+    }
+
+    Vec2 origin_{};
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::uint8_t> blocked_;
+};
+
+// A* over the free grid squares, eight ways; the squares from `from` to `to`.
+std::vector<int> shortest_squares(const FloorGrid& grid, int from, int to) {
+    const int count = grid.columns() * grid.rows();
+    std::vector<float> cost(static_cast<std::size_t>(count), std::numeric_limits<float>::infinity());
+    std::vector<int> previous(static_cast<std::size_t>(count), -1);
+    using Entry = std::pair<float, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    const Vec2 goal = grid.centre_of(to);
+    cost[static_cast<std::size_t>(from)] = 0.0f;
+    open.push({(grid.centre_of(from) - goal).length(), from});
+    constexpr int dc[8] = {1, -1, 0, 0, 1, 1, -1, -1};
+    constexpr int dr[8] = {0, 0, 1, -1, 1, -1, 1, -1};
+    while (!open.empty()) {
+        const auto [estimate, square] = open.top();
+        open.pop();
+        if (square == to) break;
+        const float here = cost[static_cast<std::size_t>(square)];
+        if (estimate - (grid.centre_of(square) - goal).length() > here + 1e-3f) continue;
+        const int c = square % grid.columns();
+        const int r = square / grid.columns();
+        for (int k = 0; k < 8; ++k) {
+            const int nc = c + dc[k];
+            const int nr = r + dr[k];
+            if (nc < 0 || nr < 0 || nc >= grid.columns() || nr >= grid.rows()) continue;
+            const int next = nr * grid.columns() + nc;
+            if (!grid.free(next)) continue;
+            // No squeezing between two blocked squares on a diagonal.
+            if (k >= 4 && (!grid.free(r * grid.columns() + nc) || !grid.free(nr * grid.columns() + c))) continue;
+            const float step = k >= 4 ? kGridPitch * std::numbers::sqrt2_v<float> : kGridPitch;
+            if (here + step >= cost[static_cast<std::size_t>(next)]) continue;
+            cost[static_cast<std::size_t>(next)] = here + step;
+            previous[static_cast<std::size_t>(next)] = square;
+            open.push({here + step + (grid.centre_of(next) - goal).length(), next});
+        }
+    }
+    if (previous[static_cast<std::size_t>(to)] == -1 && from != to) return {};
+    std::vector<int> squares{to};
+    while (squares.back() != from) squares.push_back(previous[static_cast<std::size_t>(squares.back())]);
+    std::reverse(squares.begin(), squares.end());
+    return squares;
+}
+
+// The leg from `from` to `to`: grid squares pulled tight into straight runs.
+bool append_leg(const FloorGrid& grid, Vec2 from, Vec2 to, std::vector<Vec2>& points) {
+    const std::vector<int> squares = shortest_squares(grid, grid.index_of(from), grid.index_of(to));
+    if (squares.empty()) return false;
+    std::vector<Vec2> centres;
+    centres.push_back(from);
+    for (std::size_t i = 1; i + 1 < squares.size(); ++i) centres.push_back(grid.centre_of(squares[i]));
+    centres.push_back(to);
+    std::size_t at = 0;
+    if (points.empty()) points.push_back(from);
+    while (at + 1 < centres.size()) {
+        std::size_t far = at + 1;
+        for (std::size_t k = centres.size() - 1; k > at + 1; --k) {
+            if (grid.clear_line(centres[at], centres[k])) {
+                far = k;
+                break;
+            }
+        }
+        points.push_back(centres[far]);
+        at = far;
+    }
+    return true;
+}
+
+}  // namespace
+
+Route Route::through(const game_room& room, float clearance) {
+    for (const float beam_clearance : {kBeamClearance, 0.0f}) {
+        const FloorGrid grid(room, clearance, beam_clearance);
+        std::vector<Vec2> points;
+        if (append_leg(grid, room.PlayerSpawnPosition, room.PlayerInfoPosition, points) &&
+            append_leg(grid, room.PlayerInfoPosition, room.PlayerGoalPosition, points)) {
+            return Route(std::move(points));
+        }
+    }
+    return Route({});
+}
+
+Route::Route(std::vector<Vec2> points) : points_(std::move(points)) {
+    lengths_.reserve(points_.size());
+    float total = 0.0f;
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        if (i > 0) total += (points_[i] - points_[i - 1]).length();
+        lengths_.push_back(total);
+    }
+}
+
+Vec2 Route::point_at(float s) const {
+    if (points_.empty()) return {};
+    if (s <= 0.0f) return points_.front();
+    if (s >= length()) return points_.back();
+    const auto upper = std::upper_bound(lengths_.begin(), lengths_.end(), s);
+    const std::size_t i = static_cast<std::size_t>(upper - lengths_.begin());
+    const float span = lengths_[i] - lengths_[i - 1];
+    const float t = span > 0.0f ? (s - lengths_[i - 1]) / span : 0.0f;
+    return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
+}
+
+float Route::project(Vec2 p, float near, float window) const {
+    float best_s = near;
+    float best = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        if (lengths_[i] < near - window || lengths_[i - 1] > near + window) continue;
+        const Vec2 a = points_[i - 1];
+        const Vec2 ab = points_[i] - a;
+        const float span = lengths_[i] - lengths_[i - 1];
+        if (span <= 0.0f) continue;
+        const float t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (span * span), 0.0f, 1.0f);
+        const float d = (p - (a + ab * t)).length();
+        if (d < best) {
+            best = d;
+            best_s = lengths_[i - 1] + span * t;
+        }
+    }
+    return best_s;
+}
+
+}  // namespace blindspot::bot
