@@ -57,13 +57,18 @@ TTF_Font* SdlDrawer::font(int pixel_size) {
 }
 
 void SdlDrawer::draw(const DrawList& items, Vec2 view_centre) {
+    draw_region(items, view_centre - kViewSize * 0.5f, 1.0f, kViewSize);
+}
+
+void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size) {
+    pixels_per_unit_ = pixels_per_unit;
+    output_size_ = output_size;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 12, 16, 28, 255);
     SDL_RenderClear(renderer_);
-    const Vec2 origin = view_centre - kViewSize * 0.5f;
     for (const DrawItem& item : items) {
         if (!finite(item)) continue;
-        const Vec2 at = item.world.t - origin;
+        const Vec2 at = (item.world.t - world_top_left) * pixels_per_unit;
         switch (item.kind) {
             case DrawItem::Kind::sprite:
                 draw_sprite(item, at);
@@ -79,13 +84,14 @@ void SdlDrawer::draw(const DrawList& items, Vec2 view_centre) {
 }
 
 void SdlDrawer::draw_sprite(const DrawItem& item, Vec2 centre) {
-    const Vec2 scale = item.world.scale();
+    const Vec2 scale = item.world.scale() * pixels_per_unit_;
     const float w = item.size.x * scale.x;
     const float h = item.size.y * scale.y;
     if (w <= 0.0f || h <= 0.0f) return;
-    // Cheap cull: nothing that lies wholly outside the view.
+    // Cheap cull: nothing that lies wholly outside the output.
     const float reach = std::max(w, h);
-    if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > kViewSize.x || centre.y - reach > kViewSize.y) {
+    if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > output_size_.x ||
+        centre.y - reach > output_size_.y) {
         return;
     }
     const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
@@ -131,7 +137,7 @@ SDL_Texture* SdlDrawer::text_texture(const DrawItem& item, int pixel_size, int& 
 }
 
 void SdlDrawer::draw_text(const DrawItem& item, Vec2 anchor) {
-    const float size = item.font_size * item.world.scale().y;
+    const float size = item.font_size * item.world.scale().y * pixels_per_unit_;
     const int pixel_size = std::max(4, int(std::lround(size * text_scale_)));
     int w = 0, h = 0;
     SDL_Texture* tex = text_texture(item, pixel_size, w, h);
@@ -147,7 +153,7 @@ void SdlDrawer::draw_text(const DrawItem& item, Vec2 anchor) {
 }
 
 void SdlDrawer::draw_rect(const DrawItem& item, Vec2 centre) {
-    const Vec2 scale = item.world.scale();
+    const Vec2 scale = item.world.scale() * pixels_per_unit_;
     const float w = item.size.x * scale.x;
     const float h = item.size.y * scale.y;
     const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};

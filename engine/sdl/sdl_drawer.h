@@ -13,8 +13,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
-// Draws a draw list through an SDL renderer whose logical size is the 1200 x 540 view.
-// Images come from <assets>/images, the font from <assets>/fonts; a missing image is
+// Draws a draw list through an SDL renderer: the 1200 x 540 view at one pixel per world
+// unit, or any world rectangle at any scale. Images come from <assets>/images, the font from <assets>/fonts; a missing image is
 // drawn as a magenta box so that it shows.
 class SdlDrawer final : public Renderer {
 public:
@@ -24,6 +24,9 @@ public:
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     void draw(const DrawList& items, Vec2 view_centre) override;
+    // The world from `world_top_left` at `pixels_per_unit`, into an output of `output_size`
+    // pixels (what lies beyond is culled).
+    void draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size);
     // Pixel density of the output against the view, for sharp text on high-DPI screens.
     void set_text_scale(float scale) { text_scale_ = scale; }
 
@@ -38,6 +41,8 @@ private:
     SDL_Renderer* renderer_;
     std::filesystem::path assets_dir_;
     float text_scale_;
+    float pixels_per_unit_ = 1.0f;
+    Vec2 output_size_{};
     std::map<std::string, SDL_Texture*> textures_;
     std::map<int, TTF_Font*> fonts_;
     struct CachedText {
