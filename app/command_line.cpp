@@ -14,26 +14,53 @@ bool parse_number(const std::string& text, T& out, T low, T high) {
     return true;
 }
 
+bool parse_level(const std::string& text, std::optional<int>& out) {
+    int n = 0;
+    if (!parse_number(text, n, 1, 30)) return false;
+    out = n;
+    return true;
+}
+
+// The rules between flags, once all are read; an empty text when they hold.
+std::string combination_fault(const CommandLine& cl, int flag_count) {
+    const bool tool = cl.dump_level || cl.render_level;
+    if (tool && flag_count > 1) return std::string(cl.dump_level ? "--dump-level" : "--render-level") + " stands alone";
+    const bool autoplay = cl.autoplay || cl.autoplay_all;
+    if (autoplay && !cl.headless) return "--autoplay needs --headless";
+    if (autoplay && (cl.level || cl.script)) return "--autoplay cannot be combined with --level or --script";
+    if (cl.autoplay_all && (cl.data_dir || cl.record || cl.print_state || cl.screenshot)) {
+        return "--autoplay all plays each level in a temporary data directory of its own and cannot be combined "
+               "with --data-dir, --record, --print-state or --screenshot";
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string usage_text() {
     return "usage: blindspot [options]\n"
-           "  --data-dir DIR      keep Settings.data and GameData.data in DIR\n"
-           "  --headless          no window and no audio device; fixed frames as fast as possible\n"
-           "  --fps N             frame rate of a headless run (1-1000, default 60)\n"
-           "  --frames N          quit after N frames\n"
-           "  --script FILE       feed touches from FILE (see README)\n"
-           "  --print-state       print the game state as JSON on stdout at exit\n"
-           "  --screenshot FILE   write the last frame as a PNG at exit\n"
-           "  --level N           start straight in level N (1-30), for testing and development\n"
-           "  --autoplay N        let the bot play level N headless; exit 0 on a win, 1 on a failure\n"
-           "  --help              show this text\n";
+           "  --data-dir DIR          keep Settings.data and GameData.data in DIR\n"
+           "  --headless              no window and no audio device; fixed frames as fast as possible\n"
+           "  --fps N                 frame rate of a headless run and of autoplay (1-1000, default 60)\n"
+           "  --frames N              quit after N frames\n"
+           "  --script FILE           feed touches from FILE (see README)\n"
+           "  --print-state           print the game state as JSON on stdout at exit\n"
+           "  --screenshot FILE       write the last frame as a PNG at exit\n"
+           "  --level N               start straight in level N (1-30), for testing and development\n"
+           "  --autoplay N            let the bot play level N headless; exit 0 on a win, 1 on a failure\n"
+           "  --autoplay all          let the bot play levels 1-30, each in a fresh game; exit 0 when all are won\n"
+           "  --record FILE           write the run's touches to FILE as a script that replays it\n"
+           "  --dump-level N          print level N's description as JSON and exit\n"
+           "  --render-level N FILE   draw the whole maze of level N into the PNG FILE and exit\n"
+           "  --help                  show this text\n";
 }
 
 std::optional<CommandLine> parse_command_line(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
+    int flag_count = 0;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        ++flag_count;
         const auto value = [&]() -> const std::string* {
             if (i + 1 >= args.size()) {
                 error = flag + " needs a value";
@@ -41,50 +68,66 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             }
             return &args[++i];
         };
+        const auto path = [&](std::optional<std::filesystem::path>& out) {
+            const std::string* v = value();
+            if (!v) return false;
+            if (v->empty()) {
+                error = flag + " needs a non-empty path";
+                return false;
+            }
+            out = *v;
+            return true;
+        };
+        const auto bad_value = [&](const std::string& v, const char* rule = "") {
+            error = "bad value '" + v + "' for " + flag + rule;
+            return std::nullopt;
+        };
+        constexpr const char* kLevels = " (levels run from 1 to 30)";
         if (flag == "--headless") {
             cl.headless = true;
         } else if (flag == "--print-state") {
             cl.print_state = true;
         } else if (flag == "--help" || flag == "-h") {
             cl.help = true;
-        } else if (flag == "--data-dir" || flag == "--script" || flag == "--screenshot") {
+        } else if (flag == "--data-dir" || flag == "--script" || flag == "--screenshot" || flag == "--record") {
+            auto& out = flag == "--data-dir" ? cl.data_dir
+                        : flag == "--script" ? cl.script
+                        : flag == "--screenshot" ? cl.screenshot
+                                                 : cl.record;
+            if (!path(out)) return std::nullopt;
+        } else if (flag == "--fps" || flag == "--frames") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            if (v->empty()) {
-                error = flag + " needs a non-empty path";
-                return std::nullopt;
-            }
-            (flag == "--data-dir" ? cl.data_dir : flag == "--script" ? cl.script : cl.screenshot) = *v;
-        } else if (flag == "--fps" || flag == "--frames" || flag == "--level" || flag == "--autoplay") {
+            long long n = 0;
+            const bool ok = flag == "--fps" ? parse_number(*v, cl.fps, 1, 1000) : parse_number(*v, n, 0LL, 1LL << 40);
+            if (!ok) return bad_value(*v);
+            if (flag == "--frames") cl.frames = n;
+        } else if (flag == "--level" || flag == "--dump-level") {
             const std::string* v = value();
             if (!v) return std::nullopt;
-            bool ok = false;
-            if (flag == "--fps") {
-                ok = parse_number(*v, cl.fps, 1, 1000);
-            } else if (flag == "--frames") {
-                long long n = 0;
-                ok = parse_number(*v, n, 0LL, 1LL << 40);
-                cl.frames = n;
-            } else {
-                int n = 0;
-                ok = parse_number(*v, n, 1, 30);
-                (flag == "--level" ? cl.level : cl.autoplay) = n;
+            if (!parse_level(*v, flag == "--level" ? cl.level : cl.dump_level)) return bad_value(*v, kLevels);
+        } else if (flag == "--autoplay") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (*v == "all") {
+                cl.autoplay_all = true;
+            } else if (!parse_level(*v, cl.autoplay)) {
+                return bad_value(*v, " (a level from 1 to 30, or all)");
             }
-            if (!ok) {
-                error = "bad value '" + *v + "' for " + flag;
-                return std::nullopt;
-            }
+        } else if (flag == "--render-level") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (!parse_level(*v, cl.render_level)) return bad_value(*v, kLevels);
+            std::optional<std::filesystem::path> file;
+            if (!path(file)) return std::nullopt;
+            cl.render_file = *file;
         } else {
             error = "unknown option '" + flag + "'";
             return std::nullopt;
         }
     }
-    if (cl.autoplay && !cl.headless) {
-        error = "--autoplay needs --headless";
-        return std::nullopt;
-    }
-    if (cl.autoplay && (cl.level || cl.script)) {
-        error = "--autoplay cannot be combined with --level or --script";
+    if (const std::string fault = combination_fault(cl, flag_count); !fault.empty()) {
+        error = fault;
         return std::nullopt;
     }
     return cl;

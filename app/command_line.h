@@ -17,10 +17,17 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     std::optional<int> level;
     std::optional<int> autoplay;
+    bool autoplay_all = false;
+    std::optional<std::filesystem::path> record;
+    // Level tools: each stands alone and plays nothing.
+    std::optional<int> dump_level;
+    std::optional<int> render_level;
+    std::filesystem::path render_file;
     bool help = false;
 };
 
-// Fills `error` and returns nothing for an unknown flag or a bad value.
+// Fills `error` and returns nothing for an unknown flag, a bad value or flags that do not
+// go together.
 std::optional<CommandLine> parse_command_line(const std::vector<std::string>& args, std::string& error);
 std::string usage_text();
 

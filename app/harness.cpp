@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "app/level_start.h"
 #include "app/targets.h"
 
 namespace blindspot {
@@ -54,18 +55,9 @@ void Harness::tap(std::string_view target, int finger) {
 engine::Node& Harness::node(std::string_view path_below_root) { return engine().root().get(path_below_root); }
 
 void Harness::start_level(int level) {
-    const auto& rooms = g().rooms();
-    engine::Node* shown = nullptr;
-    for (engine::Node* room : {rooms.Splash_room, rooms.Start_room, rooms.Lobby_room, rooms.LevelSelection_room,
-                               rooms.Game_room}) {
-        if (room->self_visible()) shown = room;
-    }
-    // The timeline resumes the game room only after an idle frame, as any button press
-    // would follow one.
     frames(1);
     while (g().RoomIsSwap) frames(1);
-    g().LSSLevel = level;
-    g().request_room_swap(shown, rooms.Game_room);
+    request_level(game(), level);
     for (int i = 0; i < 600 && g().RoomIsSwap; ++i) frames(1);
 }
 

@@ -26,7 +26,11 @@ public:
     engine::Engine& engine() { return game_->engine(); }
     const std::filesystem::path& data_dir() const { return data_dir_; }
 
-    void frames(int count, double delta = kFrame);
+    // Frames of the harness's own delta (1/60 s unless set), or of a given one.
+    void frames(int count) { frames(count, frame_delta_); }
+    void frames(int count, double delta);
+    void set_frame_delta(double delta) { frame_delta_ = delta; }
+    double frame_delta() const { return frame_delta_; }
     void press(engine::Vec2 view, int finger = 0);
     void move(engine::Vec2 view, int finger = 0);
     void release(int finger = 0);
@@ -40,12 +44,15 @@ public:
     void tap(std::string_view target, int finger = 0);
     engine::Node& node(std::string_view path_below_root);
 
-    // Requests a transition from the shown room into level n and runs it to its end.
+    // Runs an idle frame, then requests a transition from the shown room into level n
+    // (see request_level) and runs it to its end. On a fresh harness this is the start
+    // of `--level n`, frame for frame.
     void start_level(int level);
 
 private:
     std::filesystem::path data_dir_;
     bool owns_dir_ = false;
+    double frame_delta_ = kFrame;
     std::unique_ptr<BlindspotGame> game_;
 };
 

@@ -5,13 +5,20 @@
 #include <iostream>
 #include <thread>
 
-#include "bot/autoplay.h"
+#include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/harness.h"
+#include "app/level_json.h"
+#include "app/level_picture.h"
 #include "app/pad_controls.h"
+#include "app/run_outcome.h"
+#include "app/run_plan.h"
 #include "app/state_json.h"
+#include "app/touch_recorder.h"
 #include "app/touch_script.h"
+#include "bot/autoplay.h"
 #include "engine/sdl/sdl_screen.h"
+#include "game/level_catalogue.h"
 
 namespace {
 
@@ -23,41 +30,69 @@ int fail(const std::string& message) {
     return 2;
 }
 
-void request_level(BlindspotGame& game, int level) {
-    auto& g = game.state();
-    const auto& r = g.rooms();
-    engine::Node* shown = r.Splash_room;
-    for (engine::Node* room : {r.Splash_room, r.Start_room, r.Lobby_room, r.LevelSelection_room}) {
-        if (room->self_visible()) shown = room;
-    }
-    g.LSSLevel = level;
-    g.request_room_swap(shown, r.Game_room);
+void headless_video() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
 }
 
-struct RunEnd {
-    int exit_code = 0;
-};
+int dump_level(int level) {
+    const blindspot::LevelDescription* description = blindspot::level_description(level);
+    if (!description) return fail("level " + std::to_string(level) + " has no description");
+    std::cout << blindspot::level_json(*description);
+    return 0;
+}
 
-// Runs frames until the frame limit, the end of the script or a quit request.
-// --level asks for its transition after the first frame, which the timeline needs idle.
-template <class StepFrame>
-RunEnd run_frames(const CommandLine& cl, BlindspotGame& game, std::optional<blindspot::ScriptPlayer>& script,
-                  long long script_end, StepFrame step_frame) {
-    for (long long frame = 0;; ++frame) {
-        if (cl.frames && frame >= *cl.frames) break;
-        if (cl.level && frame == 1) request_level(game, *cl.level);
-        if (!cl.frames && script && frame > script_end + 1) break;
-        if (script) {
-            std::string error;
-            if (!script->before_frame(game.engine(), frame, error)) return {fail(error)};
-        }
-        if (!step_frame()) break;
-        if (game.engine().quit_requested()) break;
-    }
+int render_level(int level, const std::filesystem::path& file) {
+    headless_video();
+    std::string error;
+    if (!blindspot::render_level_picture(level, file, error)) return fail(error);
+    return 0;
+}
+
+// A recording is written at the end of the run: a file that cannot be made then would
+// lose the run, so its folder is checked first.
+std::string record_target_fault(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return "cannot record to " + file.string() + ": no folder " + folder.string();
+    if (std::filesystem::is_directory(file, ec)) return "cannot record to " + file.string() + ": it is a folder";
     return {};
 }
 
-int finish(const CommandLine& cl, BlindspotGame& game, const std::filesystem::path& data_dir, int exit_code) {
+std::vector<std::string> record_header(const CommandLine& cl) {
+    const std::string fps = std::to_string(cl.fps);
+    const int level = cl.autoplay ? *cl.autoplay : cl.level.value_or(0);
+    const std::string source = cl.autoplay   ? "the bot's play of level " + std::to_string(*cl.autoplay)
+                               : !cl.headless ? "play in a window"
+                               : cl.script    ? "the script " + cl.script->string()
+                                              : "a headless run";
+    std::vector<std::string> header{"Blindspot touches from " + source + ", from the first frame"};
+    if (cl.headless) {
+        header.push_back("frames of 1/" + fps + " s; replay: blindspot --headless --fps " + fps +
+                         (level ? " --level " + std::to_string(level) : std::string()) + " --script FILE");
+    } else {
+        header.push_back("frames ran at the screen's pace: a replay at a fixed rate feeds the same touches, but the game");
+        header.push_back("may go otherwise");
+    }
+    return header;
+}
+
+// Writes the recording; on a failure the touches go to stderr, so that the run is not lost.
+int write_record(const CommandLine& cl, BlindspotGame& game, const blindspot::TouchRecorder& recorder) {
+    const std::string text =
+        recorder.script(static_cast<long long>(game.engine().frames_run()), record_header(cl),
+                        {std::string(blindspot::kOutcomeComment) + blindspot::run_outcome(game.state(), game.engine())});
+    std::string error;
+    if (blindspot::write_text_file(*cl.record, text, error)) return 0;
+    fail(error + "; the recorded touches follow");
+    std::cerr << text;
+    return 2;
+}
+
+// The reports at the end of a run: the recording, then the state.
+int finish(const CommandLine& cl, BlindspotGame& game, const std::filesystem::path& data_dir, int exit_code,
+           const blindspot::TouchRecorder* recorder) {
+    if (cl.record && recorder && write_record(cl, game, *recorder) != 0) exit_code = 2;
     if (cl.print_state) std::cout << blindspot::state_json(game.state(), game.engine(), data_dir);
     return exit_code;
 }
@@ -75,6 +110,13 @@ int main(int argc, char** argv) {
         std::cout << blindspot::usage_text();
         return 0;
     }
+    if (cl->dump_level) return dump_level(*cl->dump_level);
+    if (cl->render_level) return render_level(*cl->render_level, cl->render_file);
+    if (cl->headless) headless_video();
+    if (cl->autoplay_all) return blindspot::autoplay_all(&blindspot::run_autoplay, 1.0 / cl->fps, std::cout);
+    if (cl->record) {
+        if (const std::string fault = record_target_fault(*cl->record); !fault.empty()) return fail(fault);
+    }
 
     std::filesystem::path data_dir;
     if (cl->data_dir) {
@@ -89,38 +131,32 @@ int main(int argc, char** argv) {
         return fail(std::string("no per-user data directory (") + SDL_GetError() + "); use --data-dir");
     }
 
-    std::optional<blindspot::ScriptPlayer> script;
-    long long script_end = 0;
+    std::optional<blindspot::TouchScript> script;
     if (cl->script) {
-        auto loaded = blindspot::load_touch_script(*cl->script, error);
-        if (!loaded) return fail(error);
-        script_end = loaded->last_frame();
-        script.emplace(std::move(*loaded));
+        script = blindspot::load_touch_script(*cl->script, error);
+        if (!script) return fail(error);
     }
+    blindspot::RunPlan plan(cl->level, cl->frames, std::move(script));
 
     const std::filesystem::path assets = BlindspotGame::assets_directory();
     if (cl->headless) {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_RENDER_DRIVER", "software", 0);
         blindspot::Harness harness(data_dir);
+        harness.set_frame_delta(1.0 / cl->fps);
+        // Every headless run records, so that an autoplay run ends alike with --record or without.
+        blindspot::TouchRecorder recorder(harness.engine());
         BlindspotGame& game = harness.game();
         int exit_code = 0;
         if (cl->autoplay) {
-            exit_code = blindspot::run_autoplay(harness, *cl->autoplay, std::cout);
-        } else {
-            const double delta = 1.0 / cl->fps;
-            exit_code = run_frames(*cl, game, script, script_end, [&] {
-                            game.run_frame(delta);
-                            return true;
-                        }).exit_code;
-            if (exit_code != 0) return exit_code;
+            exit_code = blindspot::autoplay_to_end(&blindspot::run_autoplay, harness, *cl->autoplay, std::cout, recorder);
+        } else if (blindspot::play_headless(harness, plan, error) != 0) {
+            exit_code = fail(error);
         }
         if (cl->screenshot) {
             engine::SdlOffscreen offscreen(assets);
             offscreen.render(game.engine());
             if (!offscreen.save_png(*cl->screenshot, error)) return fail("cannot write " + cl->screenshot->string() + ": " + error);
         }
-        return finish(*cl, game, data_dir, exit_code);
+        return finish(*cl, game, data_dir, exit_code, &recorder);
     }
 
     setenv("ALSOFT_LOGLEVEL", "0", 0);
@@ -132,27 +168,33 @@ int main(int argc, char** argv) {
         audio = engine::make_null_audio_backend(assets / "audio");
     }
     BlindspotGame game(data_dir, std::move(audio));
+    std::optional<blindspot::TouchRecorder> recorder;
+    if (cl->record) recorder.emplace(game.engine());
     auto last = std::chrono::steady_clock::now();
-    long long frame = 0;
     blindspot::PadControls pad;
-    const RunEnd end = run_frames(*cl, game, script, script_end, [&] {
-        if (!window.pump_events(game.engine())) return false;
+    int exit_code = 0;
+    for (long long frame = 0;; ++frame) {
+        const blindspot::RunPlan::Next next = plan.before_frame(game, frame, error);
+        if (next == blindspot::RunPlan::Next::fault) {
+            exit_code = fail(error);
+            break;
+        }
+        if (next == blindspot::RunPlan::Next::end || !window.pump_events(game.engine())) break;
         pad.apply(game.engine(), window.read_pad());
         const auto now = std::chrono::steady_clock::now();
         const double delta = std::chrono::duration<double>(now - last).count();
         last = now;
         game.run_frame(delta);
         window.render(game.engine());
-        ++frame;
-        const bool last_frame = cl->frames && frame >= *cl->frames;
+        const bool last_frame = cl->frames && frame + 1 >= *cl->frames;
         if (cl->screenshot && (last_frame || game.engine().quit_requested())) {
             if (!window.save_png(*cl->screenshot, error)) std::cerr << "blindspot: " << error << "\n";
         }
         window.present();
+        if (game.engine().quit_requested()) break;
         // Vsync stops pacing a minimised window.
         if (window.minimised()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        return true;
-    });
+    }
     SDL_Quit();
-    return finish(*cl, game, data_dir, end.exit_code);
+    return finish(*cl, game, data_dir, exit_code, recorder ? &*recorder : nullptr);
 }

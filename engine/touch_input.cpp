@@ -33,6 +33,7 @@ void TouchInput::dispatch(Engine& engine) {
     std::vector<TouchEvent> events;
     events.swap(pending_);
     for (const TouchEvent& e : events) {
+        if (observer_) observer_(e);
         switch (e.type) {
             case TouchEvent::Type::press:
                 press(engine, e.finger, e.view);

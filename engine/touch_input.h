@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct TouchEvent {
 class TouchInput {
 public:
     void queue(TouchEvent event) { pending_.push_back(event); }
+    // Sees every event as it enters the game, at the start of its frame: one place where
+    // a recorder catches the touches of every source.
+    void set_observer(std::function<void(const TouchEvent&)> observer) { observer_ = std::move(observer); }
     // First step of every frame: the presses, moves and releases that arrived since.
     void dispatch(Engine& engine);
 
@@ -52,6 +56,7 @@ private:
     void release(int id);
 
     std::vector<TouchEvent> pending_;
+    std::function<void(const TouchEvent&)> observer_;
     std::vector<Finger> fingers_;
     Vec2 last_view_{600.0f, 270.0f};
     std::uint64_t next_order_ = 0;

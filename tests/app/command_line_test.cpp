@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 
 #include "app/command_line.h"
+#include "app/level_json.h"
+#include "app/run_outcome.h"
 #include "app/touch_script.h"
+#include "game/level_catalogue.h"
 #include "support/temp_dir.h"
 
 using blindspot::parse_command_line;
@@ -18,15 +21,34 @@ struct ProgramRun {
     std::string out;
 };
 
-// Runs the real program; stderr joins stdout.
-ProgramRun run_blindspot(const std::string& args) {
-    const std::string command = std::string(BLINDSPOT_BINARY) + " " + args + " 2>&1";
+// Runs the real program, with `env` settings before it; stderr joins stdout.
+ProgramRun run_blindspot(const std::string& args, const std::string& env = {}) {
+    const std::string command = env + " " + BLINDSPOT_BINARY + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
     std::array<char, 4096> buffer{};
     while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
     const int status = pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// The value of a top-level field of a --print-state report, as written.
+std::string field(const std::string& report, const std::string& name) {
+    const std::string key = "\"" + name + "\": ";
+    const auto at = report.find(key);
+    if (at == std::string::npos) return "(no " + name + ")";
+    const auto from = at + key.size();
+    return report.substr(from, report.find_first_of(",}", from) - from);
+}
+
+// Width and height from a PNG's header; zero when it is not a PNG.
+std::pair<unsigned, unsigned> png_size(const TempDir& dir, const std::string& name) {
+    const std::vector<std::uint8_t> bytes = dir.read(name);
+    if (bytes.size() < 24 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G') return {0, 0};
+    const auto word = [&](std::size_t at) {
+        return unsigned(bytes[at]) << 24 | unsigned(bytes[at + 1]) << 16 | unsigned(bytes[at + 2]) << 8 | bytes[at + 3];
+    };
+    return {word(16), word(20)};
 }
 
 std::string write_script(const TempDir& dir, const std::string& text) {
@@ -55,12 +77,36 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},           {"--level", "0"},   {"--level", "31"}, {"--level", "1x"}, {"--fps", "0"},
         {"--frames", "-1"},    {"--frames"},       {"--data-dir", ""}, {"--autoplay", "1"},
-        {"--headless", "--autoplay", "1", "--level", "2"}};
+        {"--headless", "--autoplay", "1", "--level", "2"},
+        {"--autoplay", "all"}, {"--headless", "--autoplay", "0"}, {"--headless", "--autoplay", "every"},
+        {"--headless", "--autoplay", "all", "--record", "x.script"}, {"--headless", "--autoplay", "all", "--data-dir", "d"},
+        {"--record", ""},      {"--dump-level", "0"}, {"--dump-level", "31"}, {"--dump-level", "1", "--headless"},
+        {"--render-level", "1"}, {"--render-level", "1", ""}, {"--render-level", "31", "x.png"},
+        {"--headless", "--render-level", "1", "x.png"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse_command_line(args, error)) << args[0];
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(CommandLine, AcceptsTheLevelToolsAndTheWaysToAutoplay) {
+    std::string error;
+    auto cl = parse_command_line({"--render-level", "7", "maze.png"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->render_level, 7);
+    EXPECT_EQ(cl->render_file, std::filesystem::path("maze.png"));
+    cl = parse_command_line({"--dump-level", "30"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->dump_level, 30);
+    cl = parse_command_line({"--headless", "--fps", "120", "--autoplay", "all"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->autoplay_all);
+    EXPECT_FALSE(cl->autoplay);
+    cl = parse_command_line({"--headless", "--autoplay", "3", "--record", "run.script"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->autoplay, 3);
+    EXPECT_EQ(cl->record, std::filesystem::path("run.script"));
 }
 
 TEST(TouchScript, ABadLineNamesTheFileTheLineAndTheFault) {
@@ -129,4 +175,86 @@ TEST(Program, LevelFlagEntersTheLevelThroughATransition) {
     EXPECT_NE(run.out.find("\"shown_rooms\": [\"Game_room\"]"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"LSSLevel\": 1"), std::string::npos);
     EXPECT_NE(run.out.find("\"PlayerRestartSwitch\": false"), std::string::npos);
+}
+
+TEST(Program, DumpsALevelAsJsonWithoutTouchingAnySaveFile) {
+    TempDir home;
+    const std::string home_dir = home.path().string();
+    const ProgramRun run = run_blindspot("--dump-level 1", "HOME=" + home_dir + " XDG_DATA_HOME=" + home_dir);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, blindspot::level_json(*blindspot::level_description(1)));
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+}
+
+TEST(Program, LevelToolsRefuseALevelOutsideOneToThirtyWithTwo) {
+    TempDir dir;
+    const std::string png = (dir / "maze.png").string();
+    for (const std::string& args :
+         std::vector<std::string>{"--dump-level 31", "--dump-level 0", "--render-level 31 " + png, "--render-level -1 " + png}) {
+        const ProgramRun run = run_blindspot(args);
+        EXPECT_EQ(run.exit_code, 2) << args;
+        EXPECT_NE(run.out.find("levels run from 1 to 30"), std::string::npos) << args << "\n" << run.out;
+    }
+    EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+TEST(Program, LevelToolsRefuseALevelWithoutDescriptionWithTwo) {
+    int missing = 0;
+    for (int level = 30; level >= 1; --level) {
+        if (!blindspot::level_description(level)) missing = level;
+    }
+    if (!missing) GTEST_SKIP() << "every level has its description";
+    TempDir dir;
+    const std::string n = std::to_string(missing);
+    for (const std::string& args : {"--dump-level " + n, "--render-level " + n + " " + (dir / "maze.png").string()}) {
+        const ProgramRun run = run_blindspot(args);
+        EXPECT_EQ(run.exit_code, 2) << args;
+        EXPECT_NE(run.out.find("level " + n + " has no description"), std::string::npos) << run.out;
+    }
+}
+
+TEST(Program, RendersTheWholeMazeOfALevelHeadless) {
+    TempDir dir;
+    const ProgramRun run = run_blindspot("--render-level 1 " + (dir / "level_01.png").string());
+    ASSERT_EQ(run.exit_code, 0) << run.out;
+    // 6 x 2 cells of 360 units, the outer walls and a margin: 2400 x 960 units at half a pixel each.
+    EXPECT_EQ(png_size(dir, "level_01.png"), std::make_pair(1200u, 480u));
+}
+
+TEST(Program, RenderingToAFileThatCannotBeWrittenExitsWithTwo) {
+    TempDir dir;
+    const std::string png = (dir / "no-such-folder" / "maze.png").string();
+    const ProgramRun run = run_blindspot("--render-level 1 " + png);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.out.find("cannot write " + png), std::string::npos) << run.out;
+}
+
+TEST(Program, ARecordedAutoplayRunReplaysWithTheSameFrameAndStateHash) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "bot");
+    std::filesystem::create_directory(dir / "replay");
+    const std::string record = (dir / "level_01.script").string();
+    const ProgramRun bot = run_blindspot("--headless --data-dir " + (dir / "bot").string() + " --autoplay 1 --record " +
+                                         record + " --print-state");
+    ASSERT_EQ(bot.exit_code, 0) << bot.out;
+    const ProgramRun replay = run_blindspot("--headless --data-dir " + (dir / "replay").string() +
+                                            " --level 1 --script " + record + " --print-state");
+    ASSERT_EQ(replay.exit_code, 0) << replay.out;
+    for (const char* name : {"frame", "state_hash", "PlayerGameStatus", "PlayerConsumedTime", "GameLSStar"}) {
+        EXPECT_EQ(field(replay.out, name), field(bot.out, name)) << name;
+    }
+    std::string error;
+    const auto outcome = blindspot::recorded_outcome(record, error);
+    ASSERT_TRUE(outcome) << error;
+    EXPECT_EQ(outcome->rfind("accomplished at frame " + field(bot.out, "frame") + ", ", 0), 0u) << *outcome;
+    EXPECT_NE(outcome->find("state_hash " + field(bot.out, "state_hash").substr(1, 16)), std::string::npos) << *outcome;
+}
+
+TEST(Program, RecordingIntoAMissingFolderFailsBeforeTheRun) {
+    TempDir dir;
+    const std::string record = (dir / "no-such-folder" / "run.script").string();
+    const ProgramRun run = run_blindspot("--headless --data-dir " + dir.path().string() + " --frames 5 --record " + record);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.out.find("cannot record to " + record), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(dir / "Settings.data")) << "the run should not have started";
 }

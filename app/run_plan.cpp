@@ -1,0 +1,33 @@
+#include "app/run_plan.h"
+
+#include "app/level_start.h"
+
+namespace blindspot {
+
+RunPlan::RunPlan(std::optional<int> level, std::optional<long long> frame_limit, std::optional<TouchScript> script)
+    : level_(level), frame_limit_(frame_limit) {
+    if (script) {
+        script_end_ = script->last_frame();
+        script_.emplace(std::move(*script));
+    }
+}
+
+RunPlan::Next RunPlan::before_frame(BlindspotGame& game, long long frame, std::string& error) {
+    if (frame_limit_ && frame >= *frame_limit_) return Next::end;
+    if (!frame_limit_ && script_ && frame > script_end_ + 1) return Next::end;
+    if (level_ && frame == kLevelRequestFrame) request_level(game, *level_);
+    if (script_ && !script_->before_frame(game.engine(), frame, error)) return Next::fault;
+    return Next::frame;
+}
+
+int play_headless(Harness& h, RunPlan& plan, std::string& error) {
+    for (long long frame = 0;; ++frame) {
+        const RunPlan::Next next = plan.before_frame(h.game(), frame, error);
+        if (next == RunPlan::Next::fault) return 2;
+        if (next == RunPlan::Next::end) return 0;
+        h.frames(1);
+        if (h.engine().quit_requested()) return 0;
+    }
+}
+
+}  // namespace blindspot

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/harness.h"
+#include "app/touch_script.h"
+
+namespace blindspot {
+
+// What a run does frame by frame: the level request of --level, the touches of a script,
+// and where it ends (a frame limit, else one frame after the script's last touch).
+class RunPlan {
+public:
+    RunPlan(std::optional<int> level, std::optional<long long> frame_limit, std::optional<TouchScript> script);
+
+    enum class Next { frame, end, fault };
+    // Readies frame `frame`, or says that the run ends before it; a script target that
+    // cannot be pressed is a fault, with `error` naming it.
+    Next before_frame(BlindspotGame& game, long long frame, std::string& error);
+
+private:
+    std::optional<int> level_;
+    std::optional<long long> frame_limit_;
+    std::optional<ScriptPlayer> script_;
+    long long script_end_ = 0;
+};
+
+// Runs the plan headless until it ends or the game asks to quit. Returns 0, or 2 after
+// a fault with `error` saying what.
+int play_headless(Harness& h, RunPlan& plan, std::string& error);
+
+}  // namespace blindspot

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/autoplay_run.h"
+#include "app/harness.h"
+#include "app/pad_controls.h"
+#include "app/run_outcome.h"
+#include "app/run_plan.h"
+#include "app/state_hash.h"
+#include "app/touch_recorder.h"
+#include "app/touch_script.h"
+#include "bot/autoplay.h"
+#include "support/temp_dir.h"
+
+namespace blindspot {
+namespace {
+
+using Type = engine::TouchEvent::Type;
+
+// Loads a recorder's script back as a replay would.
+TouchScript reload(const TempDir& dir, const std::string& text) {
+    const auto file = dir / "run.script";
+    std::string error;
+    EXPECT_TRUE(write_text_file(file, text, error)) << error;
+    auto script = load_touch_script(file, error);
+    EXPECT_TRUE(script) << error << "\n" << text;
+    return script ? *script : TouchScript{};
+}
+
+// A fresh game run as `--level level --script FILE` runs it.
+void replay(Harness& h, int level, TouchScript script) {
+    RunPlan plan(level, std::nullopt, std::move(script));
+    std::string error;
+    EXPECT_EQ(play_headless(h, plan, error), 0) << error;
+}
+
+TEST(RecordReplay, ABotRunReplaysToTheSameFrameOutcomeAndStateHash) {
+    TempDir dir;
+    Harness bot_run;
+    TouchRecorder recorder(bot_run.engine());
+    std::ostringstream line;
+    ASSERT_EQ(autoplay_to_end(&run_autoplay, bot_run, 1, line, recorder), 0) << line.str();
+    const long long frames = static_cast<long long>(bot_run.engine().frames_run());
+    const std::string outcome = run_outcome(bot_run.g(), bot_run.engine());
+    EXPECT_EQ(outcome.rfind("accomplished at frame " + std::to_string(frames) + ", ", 0), 0u) << outcome;
+
+    Harness replayed;
+    replay(replayed, 1, reload(dir, recorder.script(frames, {}, {})));
+    EXPECT_EQ(replayed.engine().frames_run(), bot_run.engine().frames_run());
+    EXPECT_EQ(replayed.g().PlayerGameStatus, GlobalVariableScope::PlayerGameStatusCompleted);
+    EXPECT_EQ(state_hash(replayed.g()), state_hash(bot_run.g()));
+    EXPECT_EQ(run_outcome(replayed.g(), replayed.engine()), outcome);
+}
+
+// The harness's start of a level and that of --level are one and the same.
+TEST(RecordReplay, AHarnessStartAndALevelFlagStartAreTheSameFrameForFrame) {
+    Harness started;
+    started.start_level(1);
+    started.frames(30);
+    Harness flagged;
+    RunPlan plan(1, static_cast<long long>(started.engine().frames_run()), std::nullopt);
+    std::string error;
+    ASSERT_EQ(play_headless(flagged, plan, error), 0) << error;
+    EXPECT_EQ(flagged.engine().frames_run(), started.engine().frames_run());
+    EXPECT_EQ(state_hash(flagged.g()), state_hash(started.g()));
+}
+
+// Keyboard and gamepad controls make touches too; they are caught where all touches enter.
+TEST(RecordReplay, RecordsTouchesMadeByThePadControls) {
+    Harness h;
+    TouchRecorder recorder(h.engine());
+    h.start_level(1);
+    h.frames(2);
+    const long long frame = static_cast<long long>(h.engine().frames_run());
+    PadControls pad;
+    engine::PadState confirm{};
+    confirm.confirm = true;
+    pad.apply(h.engine(), confirm);  // closes the first hint page
+    h.frames(1);
+    ASSERT_EQ(recorder.touches().size(), 1u);
+    EXPECT_EQ(recorder.touches()[0].frame, frame);
+    EXPECT_EQ(recorder.touches()[0].event.type, Type::press);
+    EXPECT_EQ(recorder.touches()[0].event.finger, PadControls::kTapFinger);
+}
+
+// Every point comes back exactly, and the script ends where the run ended.
+TEST(RecordReplay, AScriptKeepsEveryPointExactlyAndEndsWithTheRun) {
+    struct Case {
+        const char* name;
+        std::vector<engine::TouchEvent> at_frame_2;  // then frames until the run's end
+        long long frames_run;
+        int marker_finger;  // -1: the last touch ends the script by itself
+    };
+    const Case cases[] = {
+        {"touch then idle frames", {{Type::press, 0, {123.456f, 0.1f}}}, 40, 1},
+        {"touch just before the end", {{Type::press, 2, {1200.0f, 539.99f}}, {Type::release, 0, {}}}, 4, -1},
+        {"no finger left down", {{Type::press, 0, {1.0f / 3.0f, 270.0f}}, {Type::release, 0, {}}}, 9, 0},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Harness h;
+        TouchRecorder recorder(h.engine());
+        h.frames(2);
+        for (const engine::TouchEvent& e : c.at_frame_2) h.engine().touch().queue(e);
+        h.frames(static_cast<int>(c.frames_run - 2));
+        const TouchScript script = reload(dir, recorder.script(c.frames_run, {"a header"}, {"a footer"}));
+        EXPECT_EQ(script.last_frame() + 2, c.frames_run) << c.name;
+        const std::size_t touches = c.at_frame_2.size();
+        ASSERT_EQ(script.commands.size(), touches + (c.marker_finger >= 0 ? 1 : 0)) << c.name;
+        for (std::size_t i = 0; i < touches; ++i) {
+            EXPECT_EQ(script.commands[i].frame, 2) << c.name;
+            EXPECT_EQ(script.commands[i].finger, c.at_frame_2[i].finger) << c.name;
+            if (c.at_frame_2[i].type == Type::press) {
+                EXPECT_EQ(script.commands[i].view, c.at_frame_2[i].view) << c.name;
+            }
+        }
+        if (c.marker_finger >= 0) {
+            EXPECT_EQ(script.commands.back().kind, ScriptCommand::Kind::release) << c.name;
+            EXPECT_EQ(script.commands.back().finger, c.marker_finger) << c.name;
+        }
+    }
+}
+
+TEST(RecordReplay, MovesPointsBesideTheViewOntoItsEdgeAndSaysSo) {
+    TempDir dir;
+    Harness h;
+    TouchRecorder recorder(h.engine());
+    h.engine().touch().queue({Type::press, 0, {-20.0f, 600.0f}});
+    h.frames(2);
+    const std::string text = recorder.script(2, {}, {});
+    EXPECT_NE(text.find("0 press 0 540 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("# 1 touch points beside the view were moved onto its edge"), std::string::npos) << text;
+    EXPECT_EQ(reload(dir, text).commands.size(), 1u);
+}
+
+}  // namespace
+}  // namespace blindspot
