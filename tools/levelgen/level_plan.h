@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+namespace blindspot::levelgen {
+
+// What the generator must place in one level beyond its summary row: how the interaction
+// lights split over shapes and points, where the static lights stand, the doubled walls and
+// how long a route may wander. Together the plans make the catalogue's totals.
+struct LevelPlan {
+    int level = 0;
+    int cell_lights = 0;       // interaction lights at cell centres, a doubled copy included
+    int cell_shape = 1;        // 0 large circle, 1 large square
+    int upright_bars = 0;      // index 4 across a passage between columns
+    int lying_bars = 0;        // index 5 across a passage between rows
+    int border_squares = 0;    // large squares on the middle of a border
+    int border_circles = 0;    // large circles on the middle of a vertical border
+    int upright_across = 0;    // index 4 across the middle of a horizontal border
+    bool shifted_upright = false;  // one upright bar 150 right of its cell's centre
+    bool offgrid_circles = false;  // the four large circles off their cells' centres
+    bool doubled_light = false;    // one interaction light placed twice
+    int static_quarter = 0;    // static lights at quarter points
+    int static_border = 0;     // static lights 60 beside a passage's middle
+    int static_shape = 2;
+    int moving_shape = 0;
+    int doubled_walls = 0;
+    int detour = 2;            // extra route cells allowed over the shortest grid distance
+};
+
+// The plan of level 2 to 30.
+const LevelPlan& level_plan(int level);
+
+}  // namespace blindspot::levelgen

@@ -1,0 +1,162 @@
+// blindspot_levelgen: designs levels 2 to 30 from fixed seeds and writes them as data.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <iostream>
+#include <string>
+#include <variant>
+
+#include "bot/autoplay.h"
+#include "game/game_room.h"
+#include "game/level_rule_check.h"
+#include "game/levels/levels.h"
+#include "tools/levelgen/ascii_map.h"
+#include "tools/levelgen/level_search.h"
+#include "tools/levelgen/level_source.h"
+#include "tools/levelgen/star_times.h"
+
+namespace {
+
+using namespace blindspot;
+using namespace blindspot::levelgen;
+
+constexpr const char* kUsage =
+    "usage: blindspot_levelgen [--write] [--level N] [--validate] [--source-dir DIR]\n"
+    "  --level N       design level N (2-30) only and print its report (default: all of them)\n"
+    "  --write         write the chosen levels to DIR/game/levels/level_NN.cpp\n"
+    "  --validate      let the bot play every chosen level in the real game\n"
+    "  --seed S        with --level: show the candidate of seed S (and --share X, default 0.5) instead\n"
+    "  --source-dir D  the project root (default: the current directory)\n";
+
+std::string report(const Candidate& candidate) {
+    const int level = candidate.description.Level;
+    const RouteEstimate& e = candidate.estimate;
+    const double star = full_star_time(level);
+    std::ostringstream out;
+    out << "level " << std::setw(2) << level << ": seed " << candidate.seed << ", share " << candidate.route_share << ", route "
+        << candidate.route.cells.size() << " cells (" << std::fixed << std::setprecision(0) << candidate.route.length << " units), "
+        << e.route_lights << " interaction lights in " << e.lit_stretches << " lit stretches (longest " << e.longest_stretch
+        << "), " << e.dynamic_lights_near << " moving/turning near; estimate " << std::setprecision(1) << e.time << " s of "
+        << star << " s (" << std::setprecision(0) << 100.0 * e.time / star << "%)";
+    return out.str();
+}
+
+int fail_usage(const std::string& message) {
+    std::cerr << "blindspot_levelgen: " << message << "\n" << kUsage;
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool write = false;
+    bool validate = false;
+    int only = 0;
+    unsigned seed = 0;
+    double share = 0.5;
+    std::filesystem::path source_dir = std::filesystem::current_path();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--write") {
+            write = true;
+        } else if (arg == "--validate") {
+            validate = true;
+        } else if (arg == "--level" || arg == "--source-dir" || arg == "--seed" || arg == "--share") {
+            if (i + 1 >= argc) return fail_usage(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (arg == "--source-dir") {
+                source_dir = value;
+                continue;
+            }
+            if (arg == "--share") {
+                char* end = nullptr;
+                share = std::strtod(value.c_str(), &end);
+                if (value.empty() || *end != '\0' || share < 0.0 || share > 1.0) return fail_usage("--share wants a number from 0 to 1");
+                continue;
+            }
+            if (arg == "--seed") {
+                char* end = nullptr;
+                const long n = std::strtol(value.c_str(), &end, 10);
+                if (value.empty() || *end != '\0' || n < 1) return fail_usage("--seed wants a positive number, not '" + value + "'");
+                seed = static_cast<unsigned>(n);
+                continue;
+            }
+            char* end = nullptr;
+            const long n = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || n < 2 || n > 30) return fail_usage("--level wants a number from 2 to 30, not '" + value + "'");
+            only = static_cast<int>(n);
+        } else if (arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            return fail_usage("unknown option '" + arg + "'");
+        }
+    }
+    if (seed && (!only || write)) return fail_usage("--seed wants --level and no --write");
+    if (write && !std::filesystem::is_directory(source_dir / "game" / "levels")) {
+        return fail_usage("no game/levels folder under '" + source_dir.string() + "'");
+    }
+
+    int failures = 0;
+    std::vector<Candidate> chosen;
+    for (int level = only ? only : 2; level <= (only ? only : 30); ++level) {
+        std::map<std::string, int> rejections;
+        std::optional<Candidate> candidate;
+        if (seed) {
+            std::string why;
+            candidate = build_candidate(level, seed, share, why);
+            if (candidate) why = judge(*candidate);
+            if (!why.empty()) std::cout << "  seed " << seed << ": " << why << "\n";
+            if (candidate) {
+                std::cout << "  reached " << candidate->estimate.furthest << " of " << candidate->route.length << " units, "
+                          << candidate->estimate.blocked_positions << " route positions under static lights\n";
+            }
+        } else {
+            candidate = search_level(level, rejections);
+        }
+        if (!candidate || only) {
+            for (const auto& [why, count] : rejections) std::cout << "  passed over " << count << ": " << why << "\n";
+        }
+        if (!candidate) {
+            std::cout << "level " << level << ": no candidate fits\n";
+            ++failures;
+            continue;
+        }
+        std::cout << report(*candidate) << "\n" << ascii_map(*candidate);
+        for (std::size_t i = 0; i < candidate->light_notes.size(); ++i) {
+            if (only) std::cout << "  light " << i << ": " << candidate->light_notes[i] << "\n";
+        }
+        if (validate) {
+            Harness h;
+            h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &candidate->description;
+            const AutoplayResult result = autoplay_level(h, level);
+            std::cout << "  bot: " << (result.accomplished ? "accomplished" : "failed") << " at " << result.clock << " s, "
+                      << result.stars << " stars\n";
+            if (!result.accomplished || result.stars < 3) ++failures;
+        }
+        if (write) {
+            const std::string name = std::string("level_") + (level < 10 ? "0" : "") + std::to_string(level) + ".cpp";
+            std::ofstream file(source_dir / "game" / "levels" / name);
+            file << level_source(*candidate);
+            if (!file) {
+                std::cerr << "blindspot_levelgen: could not write " << name << "\n";
+                return 1;
+            }
+        }
+        chosen.push_back(std::move(*candidate));
+        std::cout << std::flush;
+    }
+    if (!only && failures == 0) {
+        // The rules over all levels: the chosen ones with level 1 as it stands.
+        const LevelDescription first = levels::level_01();
+        std::vector<const LevelDescription*> all{&first};
+        for (const Candidate& candidate : chosen) all.push_back(&candidate.description);
+        const std::vector<LevelRuleFault> faults = check_catalogue_rules(all);
+        for (const LevelRuleFault& fault : faults) std::cout << describe(fault) << "\n";
+        std::cout << (faults.empty() ? "the catalogue keeps every rule\n" : "the catalogue breaks rules\n");
+        failures += static_cast<int>(faults.size());
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,124 @@
+#include "tools/levelgen/maze_carver.h"
+
+#include <algorithm>
+
+namespace blindspot::levelgen {
+
+namespace {
+
+// A self-avoiding walk from `from` to `to` over cells not in `blocked`, leaning towards the
+// goal, of at most `max_steps` steps; empty when none was found within the tries.
+std::vector<Cell> random_path(const Grid& grid, Cell from, Cell to, const std::vector<bool>& blocked, int max_steps,
+                              std::mt19937& rng) {
+    std::uniform_real_distribution<double> jitter(0.0, 1.6);
+    for (int attempt = 0; attempt < 60; ++attempt) {
+        std::vector<Cell> path{from};
+        std::vector<bool> used = blocked;
+        used[grid.index(from)] = true;
+        while (!(path.back() == to)) {
+            const int steps = static_cast<int>(path.size()) - 1;
+            const int left = max_steps - steps;
+            std::vector<std::pair<double, Cell>> options;
+            for (Cell next : grid.neighbours(path.back())) {
+                if (used[grid.index(next)] && !(next == to)) continue;
+                if (manhattan(next, to) > left - 1) continue;
+                options.push_back({manhattan(next, to) + jitter(rng), next});
+            }
+            if (options.empty()) break;
+            std::sort(options.begin(), options.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+            path.push_back(options.front().second);
+            used[grid.index(path.back())] = true;
+        }
+        if (path.back() == to) return path;
+    }
+    return {};
+}
+
+void open_path(Grid& grid, const std::vector<Cell>& path) {
+    for (std::size_t i = 1; i < path.size(); ++i) grid.set_open(*grid.passage_between(path[i - 1], path[i]), true);
+}
+
+// Joins every cell outside the tree by a loop-erased random walk (Wilson's algorithm).
+void grow_tree(Grid& grid, std::vector<bool>& in_tree, std::mt19937& rng) {
+    std::vector<int> order(grid.cell_count());
+    for (int i = 0; i < grid.cell_count(); ++i) order[i] = i;
+    std::shuffle(order.begin(), order.end(), rng);
+    std::vector<int> next_of(grid.cell_count(), -1);
+    for (int start : order) {
+        if (in_tree[start]) continue;
+        for (int at = start; !in_tree[at];) {
+            const auto options = grid.neighbours(grid.cell_at(at));
+            const Cell pick = options[std::uniform_int_distribution<std::size_t>(0, options.size() - 1)(rng)];
+            next_of[at] = grid.index(pick);
+            at = next_of[at];
+        }
+        for (int at = start; !in_tree[at]; at = next_of[at]) {
+            in_tree[at] = true;
+            grid.set_open(*grid.passage_between(grid.cell_at(at), grid.cell_at(next_of[at])), true);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
+    Grid grid(request.width, request.height);
+    std::vector<bool> in_tree(grid.cell_count(), false);
+    std::vector<bool> avoid(grid.cell_count(), false);
+    avoid[grid.index(request.exit)] = true;
+    const int to_info = manhattan(request.spawn, request.info) + request.detour;
+    std::vector<Cell> first = random_path(grid, request.spawn, request.info, avoid, to_info, rng);
+    if (first.empty()) {
+        avoid[grid.index(request.exit)] = false;
+        first = random_path(grid, request.spawn, request.info, avoid, to_info, rng);
+    }
+    if (first.empty()) return std::nullopt;
+    for (Cell cell : first) in_tree[grid.index(cell)] = true;
+    open_path(grid, first);
+
+    const auto on_first = std::find(first.begin(), first.end(), request.exit);
+    if (on_first == first.end()) {
+        // Branch off the first leg where the whole route stays within the allowance.
+        const int budget = manhattan(request.spawn, request.info) + manhattan(request.info, request.exit) +
+                           request.detour - static_cast<int>(first.size() - 1);
+        std::vector<Cell> best;
+        for (int attempt = 0; attempt < 12 && best.empty(); ++attempt) {
+            for (int back = 0; back < static_cast<int>(first.size()); ++back) {
+                const Cell branch = first[first.size() - 1 - back];
+                const int steps = budget - back;
+                if (steps < manhattan(branch, request.exit)) continue;
+                std::vector<bool> blocked = in_tree;
+                blocked[grid.index(branch)] = false;
+                auto second = random_path(grid, branch, request.exit, blocked, steps, rng);
+                if (!second.empty()) {
+                    best = std::move(second);
+                    break;
+                }
+            }
+        }
+        if (best.empty()) return std::nullopt;
+        for (Cell cell : best) in_tree[grid.index(cell)] = true;
+        open_path(grid, best);
+    }
+
+    grow_tree(grid, in_tree, rng);
+
+    int loops_left = request.loops;
+    for (const Passage& passage : request.forced_open) {
+        if (!grid.is_open(passage)) {
+            grid.set_open(passage, true);
+            --loops_left;
+        }
+    }
+    if (loops_left < 0) return std::nullopt;
+    std::vector<Passage> closed;
+    for (const Passage& passage : grid.all_passages()) {
+        if (!grid.is_open(passage)) closed.push_back(passage);
+    }
+    std::shuffle(closed.begin(), closed.end(), rng);
+    if (static_cast<int>(closed.size()) < loops_left) return std::nullopt;
+    for (int i = 0; i < loops_left; ++i) grid.set_open(closed[i], true);
+    return grid;
+}
+
+}  // namespace blindspot::levelgen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "tools/levelgen/grid.h"
+
+namespace blindspot::levelgen {
+
+struct MazeRequest {
+    int width = 0;
+    int height = 0;
+    Cell spawn;
+    Cell info;
+    Cell exit;
+    int loops = 0;
+    int detour = 0;                     // extra route cells over the shortest grid distance
+    std::vector<Passage> forced_open;   // passages the level's fixed lights need
+};
+
+// Carves the way spawn -> info point -> exit first, within the detour allowance, then grows
+// the rest of the tree around it by loop-erased random walks and opens the loops last.
+// Returns nothing when this seed found no route within the allowance.
+std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng);
+
+}  // namespace blindspot::levelgen
