@@ -28,6 +28,7 @@ Harness::~Harness() {
 }
 
 void Harness::frames(int count, double delta) {
+    if (count > 0 && delta != frame_delta_) ran_other_deltas_ = true;
     for (int i = 0; i < count; ++i) game_->run_frame(delta);
 }
 

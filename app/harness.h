@@ -31,6 +31,9 @@ public:
     void frames(int count, double delta);
     void set_frame_delta(double delta) { frame_delta_ = delta; }
     double frame_delta() const { return frame_delta_; }
+    // Whether any frame ran with another delta than the harness's own: a script of the
+    // run's touches, replayed at one fixed delta, would then part from the run.
+    bool ran_other_deltas() const { return ran_other_deltas_; }
     void press(engine::Vec2 view, int finger = 0);
     void move(engine::Vec2 view, int finger = 0);
     void release(int finger = 0);
@@ -53,6 +56,7 @@ private:
     std::filesystem::path data_dir_;
     bool owns_dir_ = false;
     double frame_delta_ = kFrame;
+    bool ran_other_deltas_ = false;
     std::unique_ptr<BlindspotGame> game_;
 };
 

@@ -59,7 +59,8 @@ std::string record_target_fault(const std::filesystem::path& file) {
     return {};
 }
 
-std::vector<std::string> record_header(const CommandLine& cl) {
+// `uneven` tells of a headless run whose frames were not all of one length.
+std::vector<std::string> record_header(const CommandLine& cl, bool uneven) {
     const std::string fps = std::to_string(cl.fps);
     const int level = cl.autoplay ? *cl.autoplay : cl.level.value_or(0);
     const std::string source = cl.autoplay   ? "the bot's play of level " + std::to_string(*cl.autoplay)
@@ -74,13 +75,19 @@ std::vector<std::string> record_header(const CommandLine& cl) {
         header.push_back("frames ran at the screen's pace: a replay at a fixed rate feeds the same touches, but the game");
         header.push_back("may go otherwise");
     }
+    if (cl.headless && uneven) {
+        header.push_back("some frames of this run were not of 1/" + fps + " s, so a replay will part from it");
+    }
     return header;
 }
 
 // Writes the recording; on a failure the touches go to stderr, so that the run is not lost.
-int write_record(const CommandLine& cl, BlindspotGame& game, const blindspot::TouchRecorder& recorder) {
+int write_record(const CommandLine& cl, BlindspotGame& game, const blindspot::TouchRecorder& recorder, bool uneven) {
+    if (uneven) {
+        std::cerr << "blindspot: some frames were not of 1/" << cl.fps << " s; the recording will not replay exactly\n";
+    }
     const std::string text =
-        recorder.script(static_cast<long long>(game.engine().frames_run()), record_header(cl),
+        recorder.script(static_cast<long long>(game.engine().frames_run()), record_header(cl, uneven),
                         {std::string(blindspot::kOutcomeComment) + blindspot::run_outcome(game.state(), game.engine())});
     std::string error;
     if (blindspot::write_text_file(*cl.record, text, error)) return 0;
@@ -91,8 +98,8 @@ int write_record(const CommandLine& cl, BlindspotGame& game, const blindspot::To
 
 // The reports at the end of a run: the recording, then the state.
 int finish(const CommandLine& cl, BlindspotGame& game, const std::filesystem::path& data_dir, int exit_code,
-           const blindspot::TouchRecorder* recorder) {
-    if (cl.record && recorder && write_record(cl, game, *recorder) != 0) exit_code = 2;
+           const blindspot::TouchRecorder* recorder, bool uneven = false) {
+    if (cl.record && recorder && write_record(cl, game, *recorder, uneven) != 0) exit_code = 2;
     if (cl.print_state) std::cout << blindspot::state_json(game.state(), game.engine(), data_dir);
     return exit_code;
 }
@@ -156,7 +163,7 @@ int main(int argc, char** argv) {
             offscreen.render(game.engine());
             if (!offscreen.save_png(*cl->screenshot, error)) return fail("cannot write " + cl->screenshot->string() + ": " + error);
         }
-        return finish(*cl, game, data_dir, exit_code, &recorder);
+        return finish(*cl, game, data_dir, exit_code, &recorder, harness.ran_other_deltas());
     }
 
     setenv("ALSOFT_LOGLEVEL", "0", 0);
