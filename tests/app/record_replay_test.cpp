@@ -134,5 +134,13 @@ TEST(RecordReplay, MovesPointsBesideTheViewOntoItsEdgeAndSaysSo) {
     EXPECT_EQ(reload(dir, text).commands.size(), 1u);
 }
 
+TEST(RecordReplay, AScriptThatCannotBeWrittenSaysWhichFile) {
+    TempDir dir;
+    const auto file = dir / "no-such-folder" / "run.script";
+    std::string error;
+    EXPECT_FALSE(write_text_file(file, "0 release 0\n", error));
+    EXPECT_EQ(error.rfind("cannot write " + file.string() + ": ", 0), 0u) << error;
+}
+
 }  // namespace
 }  // namespace blindspot
