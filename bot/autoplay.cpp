@@ -34,7 +34,7 @@ AutoplayResult autoplay_level(Harness& h, int level) {
     AutoplayResult result;
     // A level without a description builds nothing and cannot be won.
     if (room && room->LevelBuilt && g.LSSLevel == level) {
-        bot::PlanPlayer player(h, *room, Harness::kFrame);
+        bot::PlanPlayer player(h, *room, h.frame_delta());
         result.accomplished = player.play();
         if (!result.accomplished && g.PlayerGameStatus == G::PlayerGameStatusFailed) {
             if (const auto index = catching_light(*room, g)) {

@@ -23,7 +23,8 @@ constexpr float kDashOffset = 100.0f;
 constexpr float kRouteClearance = 8.0f;
 // How far the agent may stray from the plan before it plans afresh.
 constexpr float kStray = 12.0f;
-constexpr int kCycleTolerance = 3;
+// Triggers a few ticks off the plan's are within the margin it keeps.
+constexpr int kCycleTolerance = 5;
 constexpr std::int32_t kRetrySteps = 5;
 constexpr int kMostFailedPlans = 3;
 constexpr float kProjectionWindow = 60.0f;
@@ -172,6 +173,8 @@ bool PlanPlayer::agrees(std::int32_t step, const AgentState& planned, const Agen
     };
     for (std::size_t i = 0; i < seen.cycle_count; ++i) {
         const RunningCycle& c = seen.cycles[i];
+        // The game is seen a tick before the step starts: a cycle may end in between.
+        if (tick - c.trigger_tick >= planner_.cycle_end_ticks(c.light)) continue;
         const RunningCycle* p = find(planned, c.light);
         if (!p && tick - c.trigger_tick > kCycleTolerance) return false;
         if (p && std::abs(p->trigger_tick - c.trigger_tick) > kCycleTolerance) return false;

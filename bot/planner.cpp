@@ -18,7 +18,10 @@ namespace {
 // by this many ticks either side.
 constexpr float kTouchMargin = 1.0f;
 constexpr float kDangerMargin = 8.0f;
-constexpr int kFlashMarginTicks = 3;
+// A plan keeps a wide berth of the flashes; when the game has strayed from the plan
+// too far for that, a narrow one has to do.
+constexpr int kWideFlashMarginTicks = 6;
+constexpr int kNarrowFlashMarginTicks = 2;
 // The info point and the exit count the agent inside this distance of their centres,
 // a shade less than the game does.
 constexpr float kCountingDistance = 150.0f;
@@ -34,6 +37,8 @@ constexpr int kTransitionSteps = 5;
 // The search keeps this many states for every few lattice points of the route.
 constexpr std::int32_t kBucketLattice = 3;
 constexpr std::size_t kPerBucket = 2;
+// States this far behind the front are dropped: no wait takes that long a way back.
+constexpr std::int32_t kKeptBehind = 120;
 constexpr std::int32_t kMostSteps = 2000;
 
 int lattice_move(Act act) {
@@ -252,9 +257,11 @@ bool Planner::covered(std::int32_t step, std::int32_t lattice) const {
     return covered_[static_cast<std::size_t>(k) * lattice_count_ + lattice] != 0;
 }
 
-bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden) const {
+bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden, int margin) const {
     const std::int32_t a = from.lattice;
     const std::int32_t b = to.lattice;
+    const std::vector<std::uint16_t>& nearby = interaction_near_[static_cast<std::size_t>(a)];
+    if (to.cycle_count == 0 && (hidden || nearby.empty())) return true;
     for (int tau = 1; tau <= kTicksPerStep; ++tau) {
         const std::int32_t tick = step * kTicksPerStep + tau;
         const float s = (static_cast<float>(a) + static_cast<float>(b - a) * static_cast<float>(tau) / kTicksPerStep) * kLattice;
@@ -270,11 +277,11 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
         for (std::size_t c = 0; c < to.cycle_count; ++c) {
             const RunningCycle cycle = to.cycles[c];
             const InteractionLight& light = interaction_[cycle.light];
-            const bool flashing = tick > cycle.trigger_tick + light.alert_end_ticks - 1 - kFlashMarginTicks &&
-                                  tick <= cycle.trigger_tick + light.flash_end_ticks - 1 + kFlashMarginTicks;
+            const bool flashing = tick > cycle.trigger_tick + light.alert_end_ticks - 1 - margin &&
+                                  tick <= cycle.trigger_tick + light.flash_end_ticks - 1 + margin;
             if (flashing && inside(light.near, s)) return false;
         }
-        for (const std::uint16_t id : interaction_near_[static_cast<std::size_t>(a)]) {
+        for (const std::uint16_t id : nearby) {
             bool running = false;
             for (std::size_t c = 0; c < to.cycle_count; ++c) running = running || to.cycles[c].light == id;
             if (running || !inside(interaction_[id].touching, s)) continue;
@@ -287,7 +294,7 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
     return true;
 }
 
-bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentState& to) const {
+bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentState& to, int margin) const {
     to = from;
     const std::uint8_t status = from.status;
     // Stealth: entering and leaving take five steps; the body is still in every stealth state.
@@ -339,7 +346,7 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
             if (covered(step, x)) return false;
         }
     }
-    if (!run_cycles(step, from, to, hidden)) return false;
+    if (!run_cycles(step, from, to, hidden, margin)) return false;
 
     // The info point and the exit count the agent while it stays inside.
     const auto count = [&](const std::vector<std::uint8_t>& zone, std::int16_t& ticks) {
@@ -358,6 +365,11 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
 }
 
 std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& start) const {
+    if (auto wide = search(first_step, start, kWideFlashMarginTicks)) return wide;
+    return search(first_step, start, kNarrowFlashMarginTicks);
+}
+
+std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, int margin) const {
     struct Node {
         AgentState state;
         std::int32_t parent;
@@ -368,6 +380,14 @@ std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& sta
     std::vector<std::int32_t> layer{0};
     std::unordered_map<std::uint64_t, std::int32_t> best;
     std::vector<std::int32_t> next;
+    struct Ranked {
+        std::uint64_t bucket;
+        double worth;
+        std::int32_t node;
+    };
+    std::vector<Ranked> ranked;
+    nodes.reserve(1 << 16);
+    best.reserve(4096);
     constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
 
     for (std::int32_t step = first_step; step < first_step + kMostSteps && !layer.empty(); ++step) {
@@ -376,7 +396,7 @@ std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& sta
         for (const std::int32_t at : layer) {
             for (const Act act : kActs) {
                 AgentState to;
-                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, to)) continue;
+                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, to, margin)) continue;
                 if (to.exit_ticks >= kCountedTicks) {
                     Plan plan;
                     plan.first_step = first_step;
@@ -402,24 +422,24 @@ std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& sta
         }
         // Keep the most promising few at every stretch of the route, not only at its
         // front: the way on may need a long wait further back.
-        std::sort(next.begin(), next.end(), [&](std::int32_t x, std::int32_t y) {
-            const AgentState& a = nodes[static_cast<std::size_t>(x)].state;
-            const AgentState& b = nodes[static_cast<std::size_t>(y)].state;
-            const auto bucket_a = std::make_tuple(a.have_info, a.lattice / kBucketLattice, a.status != 0, a.cycle_count);
-            const auto bucket_b = std::make_tuple(b.have_info, b.lattice / kBucketLattice, b.status != 0, b.cycle_count);
-            if (bucket_a != bucket_b) return bucket_a < bucket_b;
-            return progress(a) > progress(b);
+        std::int32_t front = 0;
+        for (const std::int32_t n : next) front = std::max(front, nodes[static_cast<std::size_t>(n)].state.lattice);
+        ranked.clear();
+        for (const std::int32_t n : next) {
+            const AgentState& a = nodes[static_cast<std::size_t>(n)].state;
+            if (a.lattice < front - kKeptBehind) continue;
+            const std::uint64_t bucket = (static_cast<std::uint64_t>(a.have_info) << 40) |
+                                         (static_cast<std::uint64_t>(a.lattice / kBucketLattice) << 16) |
+                                         (static_cast<std::uint64_t>(a.status != 0) << 8) | a.cycle_count;
+            ranked.push_back({bucket, -progress(a), n});
+        }
+        std::sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) {
+            return x.bucket != y.bucket ? x.bucket < y.bucket : x.worth < y.worth;
         });
         std::size_t kept = 0;
-        for (std::size_t i = 0, in_bucket = 0; i < next.size(); ++i) {
-            const AgentState& a = nodes[static_cast<std::size_t>(next[i])].state;
-            const bool same = i > 0 && [&] {
-                const AgentState& b = nodes[static_cast<std::size_t>(next[i - 1])].state;
-                return a.have_info == b.have_info && a.lattice / kBucketLattice == b.lattice / kBucketLattice &&
-                       (a.status != 0) == (b.status != 0) && a.cycle_count == b.cycle_count;
-            }();
-            in_bucket = same ? in_bucket + 1 : 0;
-            if (in_bucket < kPerBucket) next[kept++] = next[i];
+        for (std::size_t i = 0, in_bucket = 0; i < ranked.size(); ++i) {
+            in_bucket = i > 0 && ranked[i].bucket == ranked[i - 1].bucket ? in_bucket + 1 : 0;
+            if (in_bucket < kPerBucket) next[kept++] = ranked[i].node;
         }
         next.resize(kept);
         layer.swap(next);

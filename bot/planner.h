@@ -71,6 +71,8 @@ public:
     // The planner's number for the room's light `room_index` when it lies near the
     // route and is an interaction light; -1 otherwise.
     int interaction_id(std::size_t room_index) const;
+    // How long the cycle of the planner's interaction light `id` runs, in ticks.
+    int cycle_end_ticks(std::uint16_t id) const { return interaction_[id].cycle_end_ticks; }
     // Lattice positions of the route that lie in the info point and the exit.
     bool in_info(std::int32_t lattice) const;
     bool in_exit(std::int32_t lattice) const;
@@ -93,8 +95,10 @@ private:
     void forecast_timed_lights(const game_room& room);
     void measure_interaction_lights(const game_room& room);
     bool covered(std::int32_t step, std::int32_t lattice) const;
-    bool expand(std::int32_t step, const AgentState& from, Act act, AgentState& to) const;
-    bool run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden_all_step) const;
+    std::optional<Plan> search(std::int32_t first_step, const AgentState& start, int flash_margin_ticks) const;
+    bool expand(std::int32_t step, const AgentState& from, Act act, AgentState& to, int flash_margin_ticks) const;
+    bool run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden_all_step,
+                    int flash_margin_ticks) const;
 
     Route route_;
     float body_radius_ = 36.0f;
