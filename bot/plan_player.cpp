@@ -28,6 +28,8 @@ constexpr int kCycleTolerance = 5;
 constexpr std::int32_t kRetrySteps = 5;
 constexpr int kMostFailedPlans = 3;
 constexpr float kProjectionWindow = 60.0f;
+// Plans may run this far past the three-star time: a win with fewer stars still counts.
+constexpr double kSpareSeconds = 30.0;
 constexpr double kGiveUpClock = 600.0;
 constexpr int kGiveUpFrames = 400000;
 
@@ -40,9 +42,11 @@ PlanPlayer::PlanPlayer(Harness& h, game_room& room, double frame_delta)
       g_(h.g()),
       room_(room),
       body_(*room.PlayerNode->behaviour_as<game_player>()),
-      planner_(room, Route::through(room, room.PlayerNode->radius() + kRouteClearance)),
+      planner_(room, Route::through(room, room.PlayerNode->radius() + kRouteClearance), frame_delta),
       joystick_(h.target_centre("moving_button")),
-      frame_(frame_delta) {
+      frame_(frame_delta),
+      deadline_(static_cast<std::int32_t>(
+          (g_.GameFullStarTime[static_cast<std::size_t>(G::level_index(g_.LSSLevel))] + kSpareSeconds) / kStepSeconds)) {
     for (const auto& child : room.LevelNode->children()) {
         if (auto* info = child->behaviour_as<game_location_node>()) info_point_ = info;
         if (auto* exit = child->behaviour_as<game_exit_script>()) exit_ = exit;
@@ -96,7 +100,7 @@ void PlanPlayer::act_this_frame() {
 }
 
 void PlanPlayer::start_step(std::int32_t step) {
-    const Vec2 ahead = room_.PlayerNode->position() + room_.PlayerNode->velocity() * static_cast<float>(frame_);
+    const Vec2 ahead = where_next_frame_leaves_the_agent();
     const bool covered = plan_ && step >= plan_->first_step &&
                          step < plan_->first_step + static_cast<std::int32_t>(plan_->steps.size());
     // Looked for close to where the agent was meant to be: where the route comes back
@@ -105,7 +109,7 @@ void PlanPlayer::start_step(std::int32_t step) {
     last_position_ = planner_.route().project(ahead, near, kProjectionWindow);
     const AgentState seen = observe(step, last_position_);
     if ((!covered || !agrees(step, planned_before(step), seen)) && step >= next_try_) {
-        plan_ = planner_.plan(step, seen);
+        plan_ = planner_.plan(step, seen, deadline_);
         // Without a way on, the agent stands a while before it looks again, and gives up
         // after a few such looks.
         failed_plans_ = plan_ ? 0 : failed_plans_ + 1;
@@ -202,12 +206,14 @@ float PlanPlayer::planned_position(double tick) const {
 void PlanPlayer::steer(bool dash) {
     if (!plan_) return;
     const double frame = frame_;
-    const Vec2 ahead = room_.PlayerNode->position() + room_.PlayerNode->velocity() * static_cast<float>(frame);
+    const Vec2 ahead = where_next_frame_leaves_the_agent();
     const double tick = (g_.PlayerConsumedTime + 2.0 * frame) / kTickSeconds;
     const Vec2 to = planner_.route().point_at(planned_position(tick)) - ahead;
     const float distance = to.length();
     if (distance < 0.01f) return;
     const Vec2 finger = joystick_ + to * ((dash ? kDashOffset : kWalkOffset) / distance);
+    const bool dashing = dash && g_.PlayerDashEnergy > 0.0;
+    heading_ = to * (static_cast<float>(dashing ? game_player::kDashSpeed : game_player::kWalkSpeed) / distance);
     if (finger_down_) {
         h_.move(finger, kStickFinger);
     } else {
@@ -216,7 +222,13 @@ void PlanPlayer::steer(bool dash) {
     }
 }
 
+// The next frame moves the body as the touches of this one left the joystick.
+Vec2 PlanPlayer::where_next_frame_leaves_the_agent() const {
+    return room_.PlayerNode->position() + heading_ * static_cast<float>(frame_);
+}
+
 void PlanPlayer::lift_finger() {
+    heading_ = {};
     if (!finger_down_) return;
     h_.release(kStickFinger);
     finger_down_ = false;

@@ -40,6 +40,7 @@ private:
     float planned_position(double tick) const;
     void steer(bool dash);
     void lift_finger();
+    Vec2 where_next_frame_leaves_the_agent() const;
 
     Harness& h_;
     GlobalVariableScope& g_;
@@ -50,9 +51,11 @@ private:
     Planner planner_;
     Vec2 joystick_;
     double frame_;
+    std::int32_t deadline_;
     std::optional<Plan> plan_;
     Act act_ = Act::stand;
     bool finger_down_ = false;
+    Vec2 heading_{};  // the velocity the joystick asks for now
     bool release_tap_ = false;
     int replans_ = 0;
     int failed_plans_ = 0;

@@ -100,7 +100,9 @@ double progress(const AgentState& s) {
 
 }  // namespace
 
-Planner::Planner(const game_room& room, Route route) : route_(std::move(route)) {
+Planner::Planner(const game_room& room, Route route, double frame_delta)
+    : route_(std::move(route)),
+      frame_slack_ticks_(std::max(0, static_cast<int>(std::ceil(frame_delta / kTickSeconds - 1e-6)) - 1)) {
     lattice_count_ = static_cast<std::int32_t>(std::floor(route_.length() / kLattice)) + 1;
     info_inside_.resize(static_cast<std::size_t>(lattice_count_));
     exit_inside_.resize(static_cast<std::size_t>(lattice_count_));
@@ -159,7 +161,8 @@ void Planner::forecast_timed_lights(const game_room& room) {
     const float radius = body_radius_ + kDangerMargin;
     // Each step is looked at from two frames before it starts to its end: the lights'
     // sensors stand where the frame before put them.
-    constexpr int kSamples = kTicksPerStep + 3;
+    const int lead = 2 + frame_slack_ticks_;
+    const int kSamples = kTicksPerStep + 1 + lead;
     std::vector<Pose> poses(static_cast<std::size_t>(period_steps_) * kSamples);
     for (const DetectLight* light : timed) {
         const engine::SensorArea& area = *light->light_object();
@@ -179,7 +182,7 @@ void Planner::forecast_timed_lights(const game_room& room) {
         const bool still = light->LightClass == DetectLight::StaticLight;
         for (std::int32_t k = 0; k < period_steps_ && !still; ++k) {
             for (int j = 0; j < kSamples; ++j) {
-                const double clock = k * kStepSeconds + (j - 2) * kTickSeconds;
+                const double clock = k * kStepSeconds + (j - lead) * kTickSeconds;
                 poses[static_cast<std::size_t>(k) * kSamples + static_cast<std::size_t>(j)] = light_pose(*light, built, clock);
             }
         }
@@ -346,7 +349,7 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
             if (covered(step, x)) return false;
         }
     }
-    if (!run_cycles(step, from, to, hidden, margin)) return false;
+    if (!run_cycles(step, from, to, hidden, margin + frame_slack_ticks_)) return false;
 
     // The info point and the exit count the agent while it stays inside.
     const auto count = [&](const std::vector<std::uint8_t>& zone, std::int16_t& ticks) {
@@ -364,12 +367,13 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
     return true;
 }
 
-std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& start) const {
-    if (auto wide = search(first_step, start, kWideFlashMarginTicks)) return wide;
-    return search(first_step, start, kNarrowFlashMarginTicks);
+std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& start, std::int32_t deadline) const {
+    if (auto wide = search(first_step, start, deadline, kWideFlashMarginTicks)) return wide;
+    return search(first_step, start, deadline, kNarrowFlashMarginTicks);
 }
 
-std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, int margin) const {
+std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
+                                    int margin) const {
     struct Node {
         AgentState state;
         std::int32_t parent;
@@ -390,7 +394,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
     best.reserve(4096);
     constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
 
-    for (std::int32_t step = first_step; step < first_step + kMostSteps && !layer.empty(); ++step) {
+    for (std::int32_t step = first_step; step < std::min(deadline, first_step + kMostSteps) && !layer.empty(); ++step) {
         best.clear();
         next.clear();
         for (const std::int32_t at : layer) {

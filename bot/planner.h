@@ -63,11 +63,13 @@ struct Plan {
 // agent's moves along the route in time for the quickest safe way to the end.
 class Planner {
 public:
-    Planner(const game_room& room, Route route);
+    // `frame_delta` is the length of the run's frames: the game sees the agent once a frame.
+    Planner(const game_room& room, Route route, double frame_delta);
 
     const Route& route() const { return route_; }
-    // The quickest plan found from `start` at step `first_step`, if any.
-    std::optional<Plan> plan(std::int32_t first_step, const AgentState& start) const;
+    // The quickest plan found from `start` at step `first_step` that ends before step
+    // `deadline`, if any.
+    std::optional<Plan> plan(std::int32_t first_step, const AgentState& start, std::int32_t deadline) const;
     // The planner's number for the room's light `room_index` when it lies near the
     // route and is an interaction light; -1 otherwise.
     int interaction_id(std::size_t room_index) const;
@@ -95,13 +97,16 @@ private:
     void forecast_timed_lights(const game_room& room);
     void measure_interaction_lights(const game_room& room);
     bool covered(std::int32_t step, std::int32_t lattice) const;
-    std::optional<Plan> search(std::int32_t first_step, const AgentState& start, int flash_margin_ticks) const;
+    std::optional<Plan> search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
+                               int flash_margin_ticks) const;
     bool expand(std::int32_t step, const AgentState& from, Act act, AgentState& to, int flash_margin_ticks) const;
     bool run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden_all_step,
                     int flash_margin_ticks) const;
 
     Route route_;
     float body_radius_ = 36.0f;
+    // Ticks that a frame longer than a tick blurs every timing by.
+    int frame_slack_ticks_ = 0;
     std::int32_t lattice_count_ = 0;
     std::int32_t info_lattice_end_ = 0;  // the agent stays short of it until it has the information
     std::vector<std::uint8_t> info_inside_;
