@@ -36,7 +36,7 @@ constexpr int kTransitionSteps = 5;
 
 // The search keeps this many states for every few lattice points of the route.
 constexpr std::int32_t kBucketLattice = 3;
-constexpr std::size_t kPerBucket = 2;
+constexpr std::size_t kPerBucket = 1;
 // States this far behind the front are dropped: no wait takes that long a way back.
 constexpr std::int32_t kKeptBehind = 120;
 constexpr std::int32_t kMostSteps = 2000;
@@ -54,6 +54,13 @@ int lattice_move(Act act) {
 bool inside(const std::vector<Planner::Interval>& intervals, float s) {
     for (const auto& i : intervals) {
         if (s >= i.low && s <= i.high) return true;
+    }
+    return false;
+}
+
+bool overlaps(const std::vector<Planner::Interval>& intervals, float low, float high) {
+    for (const auto& i : intervals) {
+        if (i.high >= low && i.low <= high) return true;
     }
     return false;
 }
@@ -265,34 +272,62 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
     const std::int32_t b = to.lattice;
     const std::vector<std::uint16_t>& nearby = interaction_near_[static_cast<std::size_t>(a)];
     if (to.cycle_count == 0 && (hidden || nearby.empty())) return true;
-    for (int tau = 1; tau <= kTicksPerStep; ++tau) {
-        const std::int32_t tick = step * kTicksPerStep + tau;
-        const float s = (static_cast<float>(a) + static_cast<float>(b - a) * static_cast<float>(tau) / kTicksPerStep) * kLattice;
-        // Cycles that have ended leave their lights idle again.
-        std::size_t kept = 0;
-        for (std::size_t c = 0; c < to.cycle_count; ++c) {
-            const RunningCycle cycle = to.cycles[c];
-            if (tick >= cycle.trigger_tick + interaction_[cycle.light].cycle_end_ticks + 1) continue;
-            to.cycles[kept++] = cycle;
+    const std::int32_t first_tick = step * kTicksPerStep + 1;
+    const std::int32_t last_tick = first_tick + kTicksPerStep - 1;
+    const float low = static_cast<float>(std::min(a, b)) * kLattice;
+    const float high = static_cast<float>(std::max(a, b)) * kLattice;
+    const auto at_tick = [&](std::int32_t tick) {
+        return (static_cast<float>(a) + static_cast<float>(b - a) * static_cast<float>(tick - first_tick + 1) / kTicksPerStep) * kLattice;
+    };
+    // The tick from which each light is idle again within this step; running cycles that
+    // end in it are dropped, and their lights may trigger anew after the end.
+    std::array<std::int32_t, kMaxRunningCycles> idle_from{};
+    std::array<std::uint16_t, kMaxRunningCycles> ending{};
+    std::size_t ended = 0;
+    std::size_t kept = 0;
+    for (std::size_t c = 0; c < to.cycle_count; ++c) {
+        const RunningCycle cycle = to.cycles[c];
+        const InteractionLight& light = interaction_[cycle.light];
+        const std::int32_t idle = cycle.trigger_tick + light.cycle_end_ticks + 1;
+        if (!hidden && overlaps(light.near, low, high)) {
+            const std::int32_t flash_from = std::max(first_tick, cycle.trigger_tick + light.alert_end_ticks - margin);
+            const std::int32_t flash_to = std::min(last_tick, cycle.trigger_tick + light.flash_end_ticks - 1 + margin);
+            for (std::int32_t tick = flash_from; tick <= flash_to; ++tick) {
+                if (inside(light.near, at_tick(tick))) return false;
+            }
         }
-        to.cycle_count = static_cast<std::uint8_t>(kept);
-        if (hidden) continue;
-        for (std::size_t c = 0; c < to.cycle_count; ++c) {
-            const RunningCycle cycle = to.cycles[c];
-            const InteractionLight& light = interaction_[cycle.light];
-            const bool flashing = tick > cycle.trigger_tick + light.alert_end_ticks - 1 - margin &&
-                                  tick <= cycle.trigger_tick + light.flash_end_ticks - 1 + margin;
-            if (flashing && inside(light.near, s)) return false;
+        if (idle <= last_tick) {
+            idle_from[ended] = std::max(idle, first_tick);
+            ending[ended++] = cycle.light;
+            continue;
         }
-        for (const std::uint16_t id : nearby) {
-            bool running = false;
-            for (std::size_t c = 0; c < to.cycle_count; ++c) running = running || to.cycles[c].light == id;
-            if (running || !inside(interaction_[id].touching, s)) continue;
+        to.cycles[kept++] = cycle;
+    }
+    to.cycle_count = static_cast<std::uint8_t>(kept);
+    if (hidden) return true;
+    bool added = false;
+    for (const std::uint16_t id : nearby) {
+        const InteractionLight& light = interaction_[id];
+        if (!overlaps(light.touching, low, high)) continue;
+        std::int32_t from_tick = first_tick;
+        bool running = false;
+        for (std::size_t c = 0; c < to.cycle_count; ++c) running = running || to.cycles[c].light == id;
+        if (running) continue;
+        for (std::size_t e = 0; e < ended; ++e) {
+            if (ending[e] == id) from_tick = idle_from[e];
+        }
+        for (std::int32_t tick = from_tick; tick <= last_tick; ++tick) {
+            if (!inside(light.touching, at_tick(tick))) continue;
             if (to.cycle_count == kMaxRunningCycles) return false;
             to.cycles[to.cycle_count++] = {id, tick};
-            std::sort(to.cycles.begin(), to.cycles.begin() + to.cycle_count,
-                      [](const RunningCycle& x, const RunningCycle& y) { return x.light < y.light; });
+            added = true;
+            // A light triggered in this step flashes a second later at the soonest.
+            break;
         }
+    }
+    if (added) {
+        std::sort(to.cycles.begin(), to.cycles.begin() + to.cycle_count,
+                  [](const RunningCycle& x, const RunningCycle& y) { return x.light < y.light; });
     }
     return true;
 }
