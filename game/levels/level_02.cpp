@@ -33,8 +33,8 @@ LevelDescription level_02() {
         MovingLightDescription{0, cell(4, 2), {cell(4, 0), cell(4, 2)}, {3.0, 9.0}, {6.0, 12.0}},
         // runs along column 0 from (0, 2) to (0, 1), over the way
         MovingLightDescription{0, cell(0, 2), {cell(0, 1), cell(0, 2)}, {3.0, 9.0}, {6.0, 12.0}},
-        // runs along column 2 from (2, 2) to (2, 1), over the way
-        MovingLightDescription{0, cell(2, 2), {cell(2, 1), cell(2, 2)}, {3.0, 9.0}, {6.0, 12.0}},
+        // runs along column 1 from (1, 1) to (1, 0), over the way
+        MovingLightDescription{0, cell(1, 1), {cell(1, 0), cell(1, 1)}, {3.0, 9.0}, {6.0, 12.0}},
     };
     return d;
 }

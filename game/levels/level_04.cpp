@@ -37,10 +37,10 @@ LevelDescription level_04() {
         MovingLightDescription{0, cell(3, 2), {cell(3, 3), cell(3, 2)}, {3.0, 12.0}, {9.0, 18.0}},
         // runs along column 1 from (1, 2) to (1, 1), beside the way
         MovingLightDescription{0, cell(1, 2), {cell(1, 1), cell(1, 2)}, {3.0, 12.0}, {9.0, 18.0}},
-        // runs along column 4 from (4, 2) to (4, 3), beside the way
-        MovingLightDescription{0, cell(4, 2), {cell(4, 3), cell(4, 2)}, {3.0, 12.0}, {9.0, 18.0}},
-        // runs along row 3 from (2, 3) to (1, 3), beside the way
-        MovingLightDescription{0, cell(2, 3), {cell(1, 3), cell(2, 3)}, {3.0, 12.0}, {9.0, 18.0}},
+        // runs along row 3 from (1, 3) to (2, 3), beside the way
+        MovingLightDescription{0, cell(1, 3), {cell(2, 3), cell(1, 3)}, {3.0, 12.0}, {9.0, 18.0}},
+        // runs along row 2 from (4, 2) to (2, 2), beside the way
+        MovingLightDescription{0, cell(4, 2), {cell(2, 2), cell(4, 2)}, {3.0, 12.0}, {9.0, 18.0}},
     };
     return d;
 }

@@ -33,12 +33,12 @@ LevelDescription level_07() {
         MovingLightDescription{0, cell(2, 0), {cell(3, 0), cell(2, 0)}, {3.0, 12.0}, {9.0, 18.0}},
         // runs along row 2 from (1, 2) to (2, 2), over the way
         MovingLightDescription{0, cell(1, 2), {cell(2, 2), cell(1, 2)}, {3.0, 12.0}, {9.0, 18.0}},
-        // runs along column 2 from (2, 3) to (2, 4), beside the way
-        MovingLightDescription{0, cell(2, 3), {cell(2, 4), cell(2, 3)}, {3.0, 12.0}, {9.0, 18.0}},
-        // runs along row 2 from (2, 2) to (1, 2), over the way
-        MovingLightDescription{0, cell(2, 2), {cell(1, 2), cell(2, 2)}, {3.0, 12.0}, {9.0, 18.0}},
-        // runs along row 3 from (0, 3) to (1, 3), beside the way
-        MovingLightDescription{0, cell(0, 3), {cell(1, 3), cell(0, 3)}, {3.0, 12.0}, {9.0, 18.0}},
+        // runs along column 3 from (3, 1) to (3, 2), beside the way
+        MovingLightDescription{0, cell(3, 1), {cell(3, 2), cell(3, 1)}, {3.0, 12.0}, {9.0, 18.0}},
+        // runs along row 3 from (1, 3) to (0, 3), beside the way
+        MovingLightDescription{0, cell(1, 3), {cell(0, 3), cell(1, 3)}, {3.0, 12.0}, {9.0, 18.0}},
+        // runs along row 4 from (0, 4) to (2, 4), beside the way
+        MovingLightDescription{0, cell(0, 4), {cell(2, 4), cell(0, 4)}, {3.0, 12.0}, {9.0, 18.0}},
         // circle in (1, 2), on the way
         InteractionLightDescription{0, cell(1, 2), 1.0, 2.0, 3.0, 4.0},
         // circle in (1, 1), on the way

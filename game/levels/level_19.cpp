@@ -33,8 +33,8 @@ LevelDescription level_19() {
     d.Lights = {
         // runs along column 1 from (1, 3) to (1, 0), over the way
         MovingLightDescription{0, cell(1, 3), {cell(1, 0), cell(1, 3)}, {2.0, 11.0}, {9.0, 18.0}},
-        // runs along column 2 from (2, 5) to (2, 3), beside the way
-        MovingLightDescription{0, cell(2, 5), {cell(2, 3), cell(2, 5)}, {2.0, 11.0}, {9.0, 18.0}},
+        // runs along column 2 from (2, 5) to (2, 4), beside the way
+        MovingLightDescription{0, cell(2, 5), {cell(2, 4), cell(2, 5)}, {2.0, 11.0}, {9.0, 18.0}},
         // four beams at the corner of (2, 0) and (3, 1), sweeping beside the way
         RotatingLightDescription{{1140.0f, 420.0f}, 0.0, 9.0, false},
         // circle over the passage (3, 0)-(3, 1), reaching up into (3, 0)

@@ -151,6 +151,8 @@ private:
                             const Cell start = along_row ? Cell{a, line} : Cell{line, a};
                             // A run with both ends on the way would shut it: one end is always taken.
                             if (on_route_[grid_.index(start)] && on_route_[grid_.index(cell)]) continue;
+                            // The same run twice, with the same timetable, would be one light drawn twice.
+                            if (shared == b - a + 1) continue;
                             runs.push_back({start, cell, route_count});
                             // Over the way when it can; two runs over the same cells only when nothing else is left.
                             const double crossing = route_count == 0 ? 0.2 : route_count == 1 ? 3.0 : 1.0;

@@ -1,5 +1,7 @@
 #include "tools/levelgen/level_search.h"
 
+#include <vector>
+
 #include "game/level_rule_check.h"
 
 #include "tools/levelgen/star_times.h"
@@ -10,6 +12,49 @@ namespace {
 
 constexpr unsigned kSeedsPerShare = 40;
 constexpr double kShares[] = {0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1, 0.0};
+
+struct Choice {
+    int level;
+    double share;
+    unsigned seed;
+};
+
+// What `blindspot_levelgen --search --validate` chose: the first candidate that the bot also
+// won with three stars. Levels not listed take the first candidate of a plain search.
+const std::vector<Choice>& recorded_choices() {
+    static const std::vector<Choice> choices{
+        {2, 0.7, 1},
+        {3, 0.7, 1},
+        {4, 0.7, 1},
+        {5, 0.7, 1},
+        {6, 0.7, 1},
+        {7, 0.7, 1},
+        {8, 0.7, 1},
+        {9, 0.7, 1},
+        {10, 0.7, 1},
+        {11, 0.6, 33},
+        {12, 0.1, 4},
+        {13, 0.7, 1},
+        {14, 0.7, 2},
+        {15, 0.7, 1},
+        {16, 0.7, 5},
+        {17, 0.7, 1},
+        {18, 0.4, 30},
+        {19, 0.7, 1},
+        {20, 0.7, 3},
+        {21, 0.7, 2},
+        {22, 0.7, 9},
+        {23, 0.7, 1},
+        {24, 0.7, 1},
+        {25, 0.7, 1},
+        {26, 0.7, 1},
+        {27, 0.7, 2},
+        {28, 0.7, 1},
+        {29, 0.7, 5},
+        {30, 0.7, 24},
+    };
+    return choices;
+}
 
 }  // namespace
 
@@ -23,17 +68,32 @@ std::string judge(const Candidate& candidate) {
     return {};
 }
 
-std::optional<Candidate> search_level(int level, std::map<std::string, int>& rejections) {
+std::optional<Candidate> search_level(int level, std::map<std::string, int>& rejections,
+                                      const std::function<std::string(const Candidate&)>& accept) {
     for (double share : kShares) {
         for (unsigned seed = 1; seed <= kSeedsPerShare; ++seed) {
             std::string why;
             std::optional<Candidate> candidate = build_candidate(level, seed, share, why);
             if (candidate) why = judge(*candidate);
+            if (why.empty() && accept) why = accept(*candidate);
             if (why.empty()) return candidate;
             ++rejections[why];
         }
     }
     return std::nullopt;
+}
+
+std::optional<Candidate> chosen_level(int level, std::map<std::string, int>& rejections) {
+    for (const Choice& choice : recorded_choices()) {
+        if (choice.level != level) continue;
+        std::string why;
+        std::optional<Candidate> candidate = build_candidate(level, choice.seed, choice.share, why);
+        if (candidate) why = judge(*candidate);
+        if (why.empty()) return candidate;
+        ++rejections["the recorded choice no longer fits: " + why];
+        return std::nullopt;
+    }
+    return search_level(level, rejections, {});
 }
 
 }  // namespace blindspot::levelgen

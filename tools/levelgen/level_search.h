@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,9 +15,14 @@ inline constexpr double kTimeShare = 0.78;
 // Why a candidate is not good enough, or empty when it is.
 std::string judge(const Candidate& candidate);
 
-// The chosen candidate of a level: from the level's fixed seeds, the one with the most of its
-// route under light that the estimate still plays within kTimeShare of the star time.
-// Counts the reasons of the candidates passed over.
-std::optional<Candidate> search_level(int level, std::map<std::string, int>& rejections);
+// Searches the level's fixed seeds, route shares from the most lit down, for the first
+// candidate that `judge` passes and `accept` (say, a play by the bot) takes. Counts the
+// reasons of the candidates passed over.
+std::optional<Candidate> search_level(int level, std::map<std::string, int>& rejections,
+                                      const std::function<std::string(const Candidate&)>& accept);
+
+// The level as committed: the seed and share recorded for it, or a fresh search without
+// `accept` for a level that has none recorded.
+std::optional<Candidate> chosen_level(int level, std::map<std::string, int>& rejections);
 
 }  // namespace blindspot::levelgen

@@ -1,6 +1,7 @@
 // blindspot_levelgen: designs levels 2 to 30 from fixed seeds and writes them as data.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -23,10 +24,12 @@ using namespace blindspot;
 using namespace blindspot::levelgen;
 
 constexpr const char* kUsage =
-    "usage: blindspot_levelgen [--write] [--level N] [--validate] [--source-dir DIR]\n"
+    "usage: blindspot_levelgen [--write] [--level N] [--validate] [--search] [--source-dir DIR]\n"
     "  --level N       design level N (2-30) only and print its report (default: all of them)\n"
     "  --write         write the chosen levels to DIR/game/levels/level_NN.cpp\n"
     "  --validate      let the bot play every chosen level in the real game\n"
+    "  --search        search afresh instead of taking the recorded seeds; with --validate only\n"
+    "                  candidates that the bot wins with three stars are taken\n"
     "  --seed S        with --level: show the candidate of seed S (and --share X, default 0.5) instead\n"
     "  --source-dir D  the project root (default: the current directory)\n";
 
@@ -43,6 +46,19 @@ std::string report(const Candidate& candidate) {
     return out.str();
 }
 
+// The bot's play of a candidate in the real game, with the star times of its level.
+AutoplayResult bot_play(const Candidate& candidate) {
+    Harness h;
+    h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &candidate.description;
+    return autoplay_level(h, candidate.description.Level);
+}
+
+std::string bot_verdict(const Candidate& candidate) {
+    const AutoplayResult result = bot_play(candidate);
+    if (!result.accomplished) return "the bot failed";
+    return result.stars < 3 ? "the bot won with fewer than three stars" : "";
+}
+
 int fail_usage(const std::string& message) {
     std::cerr << "blindspot_levelgen: " << message << "\n" << kUsage;
     return 2;
@@ -53,6 +69,7 @@ int fail_usage(const std::string& message) {
 int main(int argc, char** argv) {
     bool write = false;
     bool validate = false;
+    bool search = false;
     int only = 0;
     unsigned seed = 0;
     double share = 0.5;
@@ -63,6 +80,8 @@ int main(int argc, char** argv) {
             write = true;
         } else if (arg == "--validate") {
             validate = true;
+        } else if (arg == "--search") {
+            search = true;
         } else if (arg == "--level" || arg == "--source-dir" || arg == "--seed" || arg == "--share") {
             if (i + 1 >= argc) return fail_usage(arg + " needs a value");
             const std::string value = argv[++i];
@@ -94,7 +113,7 @@ int main(int argc, char** argv) {
             return fail_usage("unknown option '" + arg + "'");
         }
     }
-    if (seed && (!only || write)) return fail_usage("--seed wants --level and no --write");
+    if (seed && (!only || write || search)) return fail_usage("--seed wants --level and no --write or --search");
     if (write && !std::filesystem::is_directory(source_dir / "game" / "levels")) {
         return fail_usage("no game/levels folder under '" + source_dir.string() + "'");
     }
@@ -113,8 +132,10 @@ int main(int argc, char** argv) {
                 std::cout << "  reached " << candidate->estimate.furthest << " of " << candidate->route.length << " units, "
                           << candidate->estimate.blocked_positions << " route positions under static lights\n";
             }
+        } else if (search) {
+            candidate = search_level(level, rejections, validate ? bot_verdict : std::function<std::string(const Candidate&)>{});
         } else {
-            candidate = search_level(level, rejections);
+            candidate = chosen_level(level, rejections);
         }
         if (!candidate || only) {
             for (const auto& [why, count] : rejections) std::cout << "  passed over " << count << ": " << why << "\n";
@@ -129,9 +150,7 @@ int main(int argc, char** argv) {
             if (only) std::cout << "  light " << i << ": " << candidate->light_notes[i] << "\n";
         }
         if (validate) {
-            Harness h;
-            h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &candidate->description;
-            const AutoplayResult result = autoplay_level(h, level);
+            const AutoplayResult result = bot_play(*candidate);
             std::cout << "  bot: " << (result.accomplished ? "accomplished" : "failed") << " at " << result.clock << " s, "
                       << result.stars << " stars\n";
             if (!result.accomplished || result.stars < 3) ++failures;
