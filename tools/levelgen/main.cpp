@@ -24,9 +24,10 @@ using namespace blindspot;
 using namespace blindspot::levelgen;
 
 constexpr const char* kUsage =
-    "usage: blindspot_levelgen [--write] [--level N] [--validate] [--search] [--source-dir DIR]\n"
+    "usage: blindspot_levelgen [--write | --check] [--level N] [--validate] [--search] [--source-dir DIR]\n"
     "  --level N       design level N (2-30) only and print its report (default: all of them)\n"
     "  --write         write the chosen levels to DIR/game/levels/level_NN.cpp\n"
+    "  --check         compare the chosen levels with those files; exit 1 when one differs\n"
     "  --validate      let the bot play every chosen level in the real game\n"
     "  --search        search afresh instead of taking the recorded seeds; with --validate only\n"
     "                  candidates that the bot wins with three stars are taken\n"
@@ -68,6 +69,7 @@ int fail_usage(const std::string& message) {
 
 int main(int argc, char** argv) {
     bool write = false;
+    bool check = false;
     bool validate = false;
     bool search = false;
     int only = 0;
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--write") {
             write = true;
+        } else if (arg == "--check") {
+            check = true;
         } else if (arg == "--validate") {
             validate = true;
         } else if (arg == "--search") {
@@ -114,7 +118,8 @@ int main(int argc, char** argv) {
         }
     }
     if (seed && (!only || write || search)) return fail_usage("--seed wants --level and no --write or --search");
-    if (write && !std::filesystem::is_directory(source_dir / "game" / "levels")) {
+    if (write && check) return fail_usage("--write and --check exclude each other");
+    if ((write || check) && !std::filesystem::is_directory(source_dir / "game" / "levels")) {
         return fail_usage("no game/levels folder under '" + source_dir.string() + "'");
     }
 
@@ -155,8 +160,17 @@ int main(int argc, char** argv) {
                       << result.stars << " stars\n";
             if (!result.accomplished || result.stars < 3) ++failures;
         }
+        const std::string name = std::string("level_") + (level < 10 ? "0" : "") + std::to_string(level) + ".cpp";
+        if (check) {
+            std::ifstream file(source_dir / "game" / "levels" / name);
+            std::ostringstream committed;
+            committed << file.rdbuf();
+            if (committed.str() != level_source(*candidate)) {
+                std::cout << "  " << name << " differs from what the generator makes\n";
+                ++failures;
+            }
+        }
         if (write) {
-            const std::string name = std::string("level_") + (level < 10 ? "0" : "") + std::to_string(level) + ".cpp";
             std::ofstream file(source_dir / "game" / "levels" / name);
             file << level_source(*candidate);
             if (!file) {
