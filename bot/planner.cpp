@@ -36,7 +36,7 @@ constexpr int kTransitionSteps = 5;
 
 // The search keeps this many states for every few lattice points of the route.
 constexpr std::int32_t kBucketLattice = 3;
-constexpr std::size_t kPerBucket = 1;
+constexpr std::size_t kPerBucket = 2;
 // States this far behind the front are dropped: no wait takes that long a way back.
 constexpr std::int32_t kKeptBehind = 120;
 constexpr std::int32_t kMostSteps = 2000;
