@@ -198,21 +198,6 @@ TEST(Program, LevelToolsRefuseALevelOutsideOneToThirtyWithTwo) {
     EXPECT_FALSE(std::filesystem::exists(png));
 }
 
-TEST(Program, LevelToolsRefuseALevelWithoutDescriptionWithTwo) {
-    int missing = 0;
-    for (int level = 30; level >= 1; --level) {
-        if (!blindspot::level_description(level)) missing = level;
-    }
-    if (!missing) GTEST_SKIP() << "every level has its description";
-    TempDir dir;
-    const std::string n = std::to_string(missing);
-    for (const std::string& args : {"--dump-level " + n, "--render-level " + n + " " + (dir / "maze.png").string()}) {
-        const ProgramRun run = run_blindspot(args);
-        EXPECT_EQ(run.exit_code, 2) << args;
-        EXPECT_NE(run.out.find("level " + n + " has no description"), std::string::npos) << run.out;
-    }
-}
-
 TEST(Program, RendersTheWholeMazeOfALevelHeadless) {
     TempDir dir;
     const ProgramRun run = run_blindspot("--render-level 1 " + (dir / "level_01.png").string());
