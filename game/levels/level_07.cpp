@@ -65,20 +65,20 @@ LevelDescription level_07() {
         InteractionLightDescription{0, cell(3, 1), 1.0, 2.0, 3.0, 4.0},
         // bar across the passage (0, 2)-(1, 2), on the way
         InteractionLightDescription{4, {420.0f, 960.0f}, 1.0, 2.0, 3.0, 4.0},
-        // bar across the passage (2, 4)-(3, 4), off the way
-        InteractionLightDescription{4, {1140.0f, 1680.0f}, 1.0, 2.0, 3.0, 4.0},
+        // bar across the passage (1, 2)-(2, 2), off the way
+        InteractionLightDescription{4, {780.0f, 960.0f}, 1.0, 2.0, 3.0, 4.0},
         // bar across the passage (0, 4)-(1, 4), off the way
         InteractionLightDescription{4, {420.0f, 1680.0f}, 1.0, 2.0, 3.0, 4.0},
-        // bar across the passage (2, 0)-(3, 0), off the way
-        InteractionLightDescription{4, {1140.0f, 240.0f}, 1.0, 2.0, 3.0, 4.0},
+        // bar across the passage (2, 4)-(3, 4), off the way
+        InteractionLightDescription{4, {1140.0f, 1680.0f}, 1.0, 2.0, 3.0, 4.0},
         // bar across the passage (1, 0)-(1, 1), on the way
         InteractionLightDescription{5, {600.0f, 420.0f}, 1.0, 2.0, 3.0, 4.0},
         // bar across the passage (0, 1)-(0, 2), on the way
         InteractionLightDescription{5, {240.0f, 780.0f}, 1.0, 2.0, 3.0, 4.0},
+        // bar across the passage (2, 2)-(2, 3), off the way
+        InteractionLightDescription{5, {960.0f, 1140.0f}, 1.0, 2.0, 3.0, 4.0},
         // bar across the passage (0, 0)-(0, 1), on the way
         InteractionLightDescription{5, {240.0f, 420.0f}, 1.0, 2.0, 3.0, 4.0},
-        // bar across the passage (3, 0)-(3, 1), off the way
-        InteractionLightDescription{5, {1320.0f, 420.0f}, 1.0, 2.0, 3.0, 4.0},
     };
     return d;
 }

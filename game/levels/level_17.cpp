@@ -35,50 +35,50 @@ LevelDescription level_17() {
         MovingLightDescription{1, cell(2, 0), {cell(3, 0), cell(2, 0)}, {2.0, 11.0}, {9.0, 18.0}},
         // four beams at the corner of (2, 2) and (3, 3), sweeping the way
         RotatingLightDescription{{1140.0f, 1140.0f}, 0.0, 9.0, false},
-        // small square in the upper right quarter of (4, 1), off the way
-        StaticLightDescription{3, {1740.0f, 540.0f}},
-        // small square in the lower left quarter of (2, 2), off the way
-        StaticLightDescription{3, {900.0f, 1020.0f}},
-        // small square in the lower right quarter of (1, 2), off the way
-        StaticLightDescription{3, {660.0f, 1020.0f}},
-        // small square in the upper right quarter of (0, 1), off the way
-        StaticLightDescription{3, {300.0f, 540.0f}},
         // small square in the lower left quarter of (3, 2), narrowing the way
         StaticLightDescription{3, {1260.0f, 1020.0f}},
-        // small square in one half of the passage (1, 2)-(2, 2), off the way
-        StaticLightDescription{3, {780.0f, 1020.0f}},
+        // small square in the upper right quarter of (4, 2), narrowing the way
+        StaticLightDescription{3, {1740.0f, 900.0f}},
+        // small square in the lower right quarter of (1, 3), off the way
+        StaticLightDescription{3, {660.0f, 1380.0f}},
+        // small square in the upper left quarter of (4, 0), off the way
+        StaticLightDescription{3, {1620.0f, 180.0f}},
+        // small square in the upper right quarter of (2, 0), narrowing the way
+        StaticLightDescription{3, {1020.0f, 180.0f}},
         // small square in one half of the passage (2, 0)-(3, 0), off the way
         StaticLightDescription{3, {1140.0f, 180.0f}},
+        // small square in one half of the passage (1, 2)-(2, 2), off the way
+        StaticLightDescription{3, {780.0f, 1020.0f}},
         // square in (2, 1), on the way
         InteractionLightDescription{1, cell(2, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (3, 2), on the way
-        InteractionLightDescription{1, cell(3, 2), 0.5, 1.0, 1.5, 2.0},
-        // square in (4, 2), on the way
-        InteractionLightDescription{1, cell(4, 2), 0.5, 1.0, 1.5, 2.0},
+        // square in (2, 0), on the way
+        InteractionLightDescription{1, cell(2, 0), 0.5, 1.0, 1.5, 2.0},
         // square in (3, 1), on the way
         InteractionLightDescription{1, cell(3, 1), 0.5, 1.0, 1.5, 2.0},
-        // the same again: the light placed twice
-        InteractionLightDescription{1, cell(3, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (4, 0), off the way
-        InteractionLightDescription{1, cell(4, 0), 0.5, 1.0, 1.5, 2.0},
-        // square in (1, 2), off the way
-        InteractionLightDescription{1, cell(1, 2), 0.5, 1.0, 1.5, 2.0},
+        // square in (4, 2), on the way
+        InteractionLightDescription{1, cell(4, 2), 0.5, 1.0, 1.5, 2.0},
+        // square in (1, 3), off the way
+        InteractionLightDescription{1, cell(1, 3), 0.5, 1.0, 1.5, 2.0},
+        // square in (4, 1), off the way
+        InteractionLightDescription{1, cell(4, 1), 0.5, 1.0, 1.5, 2.0},
+        // square in (2, 3), off the way
+        InteractionLightDescription{1, cell(2, 3), 0.5, 1.0, 1.5, 2.0},
         // square in (3, 3), off the way
         InteractionLightDescription{1, cell(3, 3), 0.5, 1.0, 1.5, 2.0},
-        // square in (2, 2), off the way
-        InteractionLightDescription{1, cell(2, 2), 0.5, 1.0, 1.5, 2.0},
-        // square in (3, 0), off the way
-        InteractionLightDescription{1, cell(3, 0), 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (0, 1)-(1, 1), off the way
-        InteractionLightDescription{4, {420.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (3, 1)-(4, 1), off the way
-        InteractionLightDescription{4, {1500.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
+        // the same again: the light placed twice
+        InteractionLightDescription{1, cell(3, 3), 0.5, 1.0, 1.5, 2.0},
+        // square in (0, 3), off the way
+        InteractionLightDescription{1, cell(0, 3), 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (3, 2)-(4, 2), on the way
+        InteractionLightDescription{4, {1500.0f, 960.0f}, 0.5, 1.0, 1.5, 2.0},
         // bar across the passage (1, 0)-(2, 0), on the way
         InteractionLightDescription{4, {780.0f, 240.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (1, 0)-(1, 1), off the way
-        InteractionLightDescription{5, {600.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (2, 0)-(2, 1), on the way
-        InteractionLightDescription{5, {960.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (0, 0)-(1, 0), on the way
+        InteractionLightDescription{4, {420.0f, 240.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (3, 2)-(3, 3), off the way
+        InteractionLightDescription{5, {1320.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (4, 2)-(4, 3), on the way
+        InteractionLightDescription{5, {1680.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
     };
     return d;
 }

@@ -76,6 +76,7 @@ private:
         bool doubled = false;
     };
 
+    bool teaches(LevelPlan::Teaches kind) const { return plan_.teaches == kind; }
     int key(const Passage& p) const { return grid_.index(p.a) * 2 + (p.horizontal ? 0 : 1); }
     bool route_passage(const Passage& p) const { return route_passages_.count(key(p)) > 0; }
     std::string where(bool route) const { return route ? "on the way" : "off the way"; }
@@ -186,7 +187,7 @@ private:
 
     // Four beams cannot be outrun close by: they go where the way only grazes their reach.
     // One beam leaves most of each turn free and may stand by the way.
-    bool claim_corner(std::string& note, Vec2& position, bool four_beams) {
+    bool claim_corner(std::string& note, Vec2& position, bool four_beams, bool by_the_way) {
         std::vector<Cell> corners;
         std::vector<double> weights;
         for (int r = 0; r + 1 < grid_.height(); ++r) {
@@ -203,7 +204,8 @@ private:
                 corners.push_back({c, r});
                 const double four[] = {1.0, 6.0, 0.3, 0.1, 0.05};
                 const double one[] = {0.5, 4.0, 3.0, 0.5, 0.1};
-                weights.push_back((four_beams ? four : one)[route] * (by_run ? 0.1 : 1.0));
+                const double off_the_way = by_the_way && route == 0 ? 0.0 : 1.0;
+                weights.push_back((four_beams ? four : one)[route] * (by_run ? 0.1 : 1.0) * off_the_way);
             }
         }
         const int chosen = pick_weighted(weights);
@@ -229,11 +231,13 @@ private:
     bool place_turning() {
         const LevelTimings& timings = level_timings(plan_.level);
         int turning = rotating_before();
+        bool first = true;
         for (const auto& use : timings.rotating) {
             for (int i = 0; i < use.lights; ++i, ++turning) {
                 std::string note;
                 Vec2 position;
-                if (!claim_corner(note, position, true)) return false;
+                if (!claim_corner(note, position, true, first && teaches(LevelPlan::Teaches::rotating))) return false;
+                first = false;
                 // Thirteen of the catalogue's rotating lights turn clockwise, alternating from the first.
                 const bool clockwise = turning % 2 == 0 && turning < 26;
                 lights.push_back(RotatingLightDescription{position, use.timetable.Rotation, use.timetable.Duration, clockwise});
@@ -241,6 +245,7 @@ private:
             }
         }
         bool outer_wall_done = plan_.level != 29;
+        first = true;
         for (const auto& use : timings.custom_rotating) {
             for (int i = 0; i < use.lights; ++i) {
                 std::string note;
@@ -251,7 +256,8 @@ private:
                     beam_cell_[grid_.index({7, 6})] = beam_cell_[grid_.index({8, 6})] = true;
                     note = "on the bottom outer wall between (7, 6) and (8, 6), half of each turn out of the maze";
                 } else {
-                    if (!claim_corner(note, position, false)) return false;
+                    if (!claim_corner(note, position, false, first && teaches(LevelPlan::Teaches::custom_rotating))) return false;
+                    first = false;
                     note = "one beam " + note;
                 }
                 const auto& t = use.timetable;
@@ -299,7 +305,12 @@ private:
         bool tried_other = false;
         bool want_route = false;
         for (int i = 0; i < plan_.static_quarter; ++i) {
-            if (!tried_other) want_route = chance(0.5);
+            if (i == 0 && teaches(LevelPlan::Teaches::statics)) {
+                want_route = true;
+                tried_other = true;  // nowhere else: the first one must narrow the way
+            } else if (!tried_other) {
+                want_route = chance(0.5);
+            }
             std::vector<std::pair<Cell, std::pair<int, int>>> options;
             for (int index = 0; index < grid_.cell_count(); ++index) {
                 const Cell cell = grid_.cell_at(index);
@@ -396,7 +407,8 @@ private:
 
     // One passage light: on the way with the route share, else off it, else wherever it fits.
     bool place_in_passage(int index, bool horizontal, const std::string& what,
-                          const std::function<Vec2(const Passage&)>& position, const std::function<bool(const Passage&)>& fits) {
+                          const std::function<Vec2(const Passage&)>& position, const std::function<bool(const Passage&)>& fits,
+                          bool on_the_way = false) {
         std::vector<Passage> route_options, other_options;
         for (const Passage& p : grid_.all_passages()) {
             if (p.horizontal != horizontal || !grid_.is_open(p) || passage_taken_.count(key(p)) || !fits(p)) continue;
@@ -408,7 +420,8 @@ private:
             }
         }
         if (route_options.empty() && other_options.empty()) return false;
-        const bool route = other_options.empty() || (!route_options.empty() && chance(share_));
+        if (on_the_way && route_options.empty()) return false;
+        const bool route = on_the_way || other_options.empty() || (!route_options.empty() && chance(share_));
         const Passage p = pick(route ? route_options : other_options);
         passage_taken_.insert(key(p));
         interactions_.push_back({index, position(p), what + " " + name(p) + ", " + where(route), route, index >= 4});
@@ -436,10 +449,12 @@ private:
             if (!place_in_passage(4, true, "bar 30 into the left cell, the passage's last 30 open,", shifted, left_free)) return false;
         }
         for (int i = 0; i < plan_.upright_bars; ++i) {
-            if (!place_in_passage(4, true, "bar across the passage", middle, anywhere)) return false;
+            const bool teaching = i == 0 && teaches(LevelPlan::Teaches::upright_bars);
+            if (!place_in_passage(4, true, "bar across the passage", middle, anywhere, teaching)) return false;
         }
         for (int i = 0; i < plan_.lying_bars; ++i) {
-            if (!place_in_passage(5, false, "bar across the passage", middle, anywhere)) return false;
+            const bool teaching = i == 0 && teaches(LevelPlan::Teaches::lying_bars);
+            if (!place_in_passage(5, false, "bar across the passage", middle, anywhere, teaching)) return false;
         }
         return true;
     }
@@ -549,7 +564,7 @@ std::optional<Candidate> build_candidate(int level, unsigned seed, double route_
     const LevelPlan& plan = level_plan(level);
     std::mt19937 rng(seed * 7919u + static_cast<unsigned>(level));
     MazeRequest request{summary.width, summary.height, to_cell(summary.spawn), to_cell(summary.info), to_cell(summary.exit),
-                        summary.loops, plan.detour, {}};
+                        summary.loops, plan.detour, {}, plan.walls};
     if (plan.offgrid_circles) request.forced_open = {{{3, 0}, false}, {{3, 1}, false}, {{0, 0}, false}};
     std::optional<Grid> grid = carve_maze(request, rng);
     if (!grid || grid->loops() != summary.loops || !grid->connected()) {

@@ -90,6 +90,15 @@ std::array<LevelPlan, 31> make_plans() {
     plans[30] = with_statics(squares(30, 73, 19, 17, 4), 2, 2, 3);
     plans[30].border_squares = 2;
     plans[30].upright_across = 2;
+    plans[6].teaches = LevelPlan::Teaches::lying_bars;
+    // Spawn, info point and exit share row 0: a wall there takes the way through a passage
+    // between rows, where the new bars lie.
+    plans[6].walls = {{{2, 0}, true}};
+    plans[7].teaches = LevelPlan::Teaches::upright_bars;
+    plans[11].teaches = LevelPlan::Teaches::rotating;
+    plans[13].teaches = LevelPlan::Teaches::custom_rotating;
+    plans[15].teaches = LevelPlan::Teaches::statics;
+    plans[17].teaches = LevelPlan::Teaches::statics;
     return plans;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "tools/levelgen/grid.h"
+
 namespace blindspot::levelgen {
 
 // What the generator must place in one level beyond its summary row: how the interaction
@@ -25,6 +27,10 @@ struct LevelPlan {
     int moving_shape = 0;
     int doubled_walls = 0;
     int detour = 2;            // extra route cells allowed over the shortest grid distance
+    // The kind of light this level brings in, whose first light stands on the way to teach it.
+    enum class Teaches { nothing, lying_bars, upright_bars, rotating, custom_rotating, statics };
+    Teaches teaches = Teaches::nothing;
+    std::vector<Passage> walls;  // walls the maze must keep, to send the way round
 };
 
 // The plan of level 2 to 30.

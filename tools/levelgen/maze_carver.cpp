@@ -6,10 +6,19 @@ namespace blindspot::levelgen {
 
 namespace {
 
+// The neighbours of `cell` that no fixed wall parts it from.
+std::vector<Cell> open_to(const Grid& grid, Cell cell, const std::vector<Passage>& walls) {
+    std::vector<Cell> out;
+    for (Cell next : grid.neighbours(cell)) {
+        if (std::find(walls.begin(), walls.end(), *grid.passage_between(cell, next)) == walls.end()) out.push_back(next);
+    }
+    return out;
+}
+
 // A self-avoiding walk from `from` to `to` over cells not in `blocked`, leaning towards the
 // goal, of at most `max_steps` steps; empty when none was found within the tries.
 std::vector<Cell> random_path(const Grid& grid, Cell from, Cell to, const std::vector<bool>& blocked, int max_steps,
-                              std::mt19937& rng) {
+                              const std::vector<Passage>& walls, std::mt19937& rng) {
     std::uniform_real_distribution<double> jitter(0.0, 1.6);
     for (int attempt = 0; attempt < 60; ++attempt) {
         std::vector<Cell> path{from};
@@ -19,7 +28,7 @@ std::vector<Cell> random_path(const Grid& grid, Cell from, Cell to, const std::v
             const int steps = static_cast<int>(path.size()) - 1;
             const int left = max_steps - steps;
             std::vector<std::pair<double, Cell>> options;
-            for (Cell next : grid.neighbours(path.back())) {
+            for (Cell next : open_to(grid, path.back(), walls)) {
                 if (used[grid.index(next)] && !(next == to)) continue;
                 if (manhattan(next, to) > left - 1) continue;
                 options.push_back({manhattan(next, to) + jitter(rng), next});
@@ -39,7 +48,7 @@ void open_path(Grid& grid, const std::vector<Cell>& path) {
 }
 
 // Joins every cell outside the tree by a loop-erased random walk (Wilson's algorithm).
-void grow_tree(Grid& grid, std::vector<bool>& in_tree, std::mt19937& rng) {
+void grow_tree(Grid& grid, std::vector<bool>& in_tree, const std::vector<Passage>& walls, std::mt19937& rng) {
     std::vector<int> order(grid.cell_count());
     for (int i = 0; i < grid.cell_count(); ++i) order[i] = i;
     std::shuffle(order.begin(), order.end(), rng);
@@ -47,7 +56,7 @@ void grow_tree(Grid& grid, std::vector<bool>& in_tree, std::mt19937& rng) {
     for (int start : order) {
         if (in_tree[start]) continue;
         for (int at = start; !in_tree[at];) {
-            const auto options = grid.neighbours(grid.cell_at(at));
+            const auto options = open_to(grid, grid.cell_at(at), walls);
             const Cell pick = options[std::uniform_int_distribution<std::size_t>(0, options.size() - 1)(rng)];
             next_of[at] = grid.index(pick);
             at = next_of[at];
@@ -67,10 +76,11 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
     std::vector<bool> avoid(grid.cell_count(), false);
     avoid[grid.index(request.exit)] = true;
     const int to_info = manhattan(request.spawn, request.info) + request.detour;
-    std::vector<Cell> first = random_path(grid, request.spawn, request.info, avoid, to_info, rng);
+    const auto& walls = request.forced_closed;
+    std::vector<Cell> first = random_path(grid, request.spawn, request.info, avoid, to_info, walls, rng);
     if (first.empty()) {
         avoid[grid.index(request.exit)] = false;
-        first = random_path(grid, request.spawn, request.info, avoid, to_info, rng);
+        first = random_path(grid, request.spawn, request.info, avoid, to_info, walls, rng);
     }
     if (first.empty()) return std::nullopt;
     for (Cell cell : first) in_tree[grid.index(cell)] = true;
@@ -89,7 +99,7 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
                 if (steps < manhattan(branch, request.exit)) continue;
                 std::vector<bool> blocked = in_tree;
                 blocked[grid.index(branch)] = false;
-                auto second = random_path(grid, branch, request.exit, blocked, steps, rng);
+                auto second = random_path(grid, branch, request.exit, blocked, steps, walls, rng);
                 if (!second.empty()) {
                     best = std::move(second);
                     break;
@@ -101,7 +111,7 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
         open_path(grid, best);
     }
 
-    grow_tree(grid, in_tree, rng);
+    grow_tree(grid, in_tree, walls, rng);
 
     int loops_left = request.loops;
     for (const Passage& passage : request.forced_open) {
@@ -113,7 +123,7 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
     if (loops_left < 0) return std::nullopt;
     std::vector<Passage> closed;
     for (const Passage& passage : grid.all_passages()) {
-        if (!grid.is_open(passage)) closed.push_back(passage);
+        if (!grid.is_open(passage) && std::find(walls.begin(), walls.end(), passage) == walls.end()) closed.push_back(passage);
     }
     std::shuffle(closed.begin(), closed.end(), rng);
     if (static_cast<int>(closed.size()) < loops_left) return std::nullopt;

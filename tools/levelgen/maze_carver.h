@@ -16,6 +16,7 @@ struct MazeRequest {
     int loops = 0;
     int detour = 0;                     // extra route cells over the shortest grid distance
     std::vector<Passage> forced_open;   // passages the level's fixed lights need
+    std::vector<Passage> forced_closed; // walls that send the way round
 };
 
 // Carves the way spawn -> info point -> exit first, within the detour allowance, then grows
