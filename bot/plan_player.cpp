@@ -114,7 +114,6 @@ void PlanPlayer::start_step(std::int32_t step) {
         // after a few such looks.
         failed_plans_ = plan_ ? 0 : failed_plans_ + 1;
         if (!plan_) next_try_ = step + kRetrySteps;
-        ++replans_;
     }
     const bool planned = plan_ && step >= plan_->first_step &&
                          step < plan_->first_step + static_cast<std::int32_t>(plan_->steps.size());

@@ -25,7 +25,6 @@ public:
 
     // Plays until the level has an outcome; true on a win.
     bool play();
-    int replans() const { return replans_; }
 
 private:
     static constexpr int kStickFinger = 0;
@@ -57,7 +56,6 @@ private:
     bool finger_down_ = false;
     Vec2 heading_{};  // the velocity the joystick asks for now
     bool release_tap_ = false;
-    int replans_ = 0;
     int failed_plans_ = 0;
     std::int32_t next_try_ = 0;
     float last_position_ = 0.0f;

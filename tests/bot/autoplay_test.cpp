@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/harness.h"
+#include "game/game_room.h"
+#include "game/level_catalogue.h"
 
 namespace blindspot {
 namespace {
@@ -25,6 +27,42 @@ TEST(Autoplay, WinsLevelOneAgainOnceItsHintsAreGone) {
     h.g().GameLevelUnlock[0] = 2;
     std::ostringstream out;
     EXPECT_EQ(run_autoplay(h, 1, out), 0) << out.str();
+}
+
+struct RateCase {
+    int level;
+    int fps;
+};
+
+class AutoplayRate : public ::testing::TestWithParam<RateCase> {};
+
+// Longer and shorter frames shift every timing by a tick or so; the bot's margins hold.
+TEST_P(AutoplayRate, WinsWithThreeStarsAtOtherFrameRates) {
+    Harness h;
+    h.set_frame_delta(1.0 / GetParam().fps);
+    const AutoplayResult result = autoplay_level(h, GetParam().level);
+    EXPECT_TRUE(result.accomplished);
+    EXPECT_EQ(result.stars, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, AutoplayRate,
+                         ::testing::Values(RateCase{13, 30}, RateCase{15, 30}, RateCase{26, 30}, RateCase{20, 120},
+                                           RateCase{27, 120}),
+                         [](const ::testing::TestParamInfo<RateCase>& each) {
+                             return "Level" + std::to_string(each.param.level) + "At" + std::to_string(each.param.fps);
+                         });
+
+TEST(Autoplay, NamesTheLightThatCaughtTheAgent) {
+    LevelDescription level = *level_description(1);
+    level.Hints.clear();
+    // A light on the spawn itself: nothing a player could do.
+    level.Lights = {StaticLightDescription{2, {240.0f, 240.0f}}};
+    Harness h;
+    h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &level;
+    std::ostringstream out;
+    EXPECT_EQ(run_autoplay(h, 1, out), 1);
+    EXPECT_TRUE(std::regex_match(out.str(), std::regex(R"(level 1: failed at \d+\.\d\d s: caught by light 0 \(static\) at \(240, 240\)\n)")))
+        << out.str();
 }
 
 TEST(Autoplay, ReportsALevelWithoutDescriptionAsFailed) {
