@@ -31,40 +31,22 @@ Vec2 rotate(Vec2 v, float angle) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-// The rest between runs keeps the light where the last run left it; before the first
-// run of a later cycle that is the end of the cycle before.
-Vec2 moving_light_position(const MovingRedLight& light, double clock, Vec2 built) {
-    const std::size_t n = light.MovingTime.size();
-    if (n == 0) return built;
-    const double length = light.SuspendTime[n - 1];
+// A timetable of runs (or turns) from `start` through `targets`: run j goes from the
+// previous target to target j between begins[j] and ends[j]. Between runs the light stays
+// where the last one left it, which before the first run of a later cycle is the end of
+// the cycle before.
+template <class Value, class Mix>
+Value along_timetable(Value start, const std::vector<Value>& targets, const std::vector<double>& begins,
+                      const std::vector<double>& ends, double clock, Mix mix) {
+    const std::size_t n = std::min({targets.size(), begins.size(), ends.size()});
+    if (n == 0) return start;
+    const double length = ends[n - 1];
     const double t = cycle_time(clock, length);
-    Vec2 resting = clock < length ? light.StartPosition : light.Position[n - 1];
+    Value resting = clock < length ? start : targets[n - 1];
     for (std::size_t j = 0; j < n; ++j) {
-        if (t < light.MovingTime[j]) return resting;
-        if (t < light.SuspendTime[j]) {
-            const Vec2 from = j == 0 ? light.StartPosition : light.Position[j - 1];
-            const double ratio = (t - light.MovingTime[j]) / (light.SuspendTime[j] - light.MovingTime[j]);
-            return position_mix_with_ratio(from, light.Position[j], ratio);
-        }
-        resting = light.Position[j];
-    }
-    return resting;
-}
-
-double custom_light_heading(const CustomRotatingRedLight& light, double clock) {
-    const std::size_t n = light.Direction.size();
-    if (n == 0) return light.InitDirection;
-    const double length = light.SuspendTime[n - 1];
-    const double t = cycle_time(clock, length);
-    double resting = clock < length ? light.InitDirection : light.Direction[n - 1];
-    for (std::size_t j = 0; j < n; ++j) {
-        if (t < light.RotateTime[j]) return resting;
-        if (t < light.SuspendTime[j]) {
-            const double from = j == 0 ? light.InitDirection : light.Direction[j - 1];
-            const double ratio = (t - light.RotateTime[j]) / (light.SuspendTime[j] - light.RotateTime[j]);
-            return rotate_mix_with_ratio(from, light.Direction[j], ratio);
-        }
-        resting = light.Direction[j];
+        if (t < begins[j]) return resting;
+        if (t < ends[j]) return mix(j == 0 ? start : targets[j - 1], targets[j], (t - begins[j]) / (ends[j] - begins[j]));
+        resting = targets[j];
     }
     return resting;
 }
@@ -95,16 +77,24 @@ bool sector_covers(Vec2 local, float radius, float first, float last) {
 Pose light_pose(const DetectLight& light, Pose built, double clock) {
     Pose pose = built;
     switch (light.LightClass) {
-        case DetectLight::MovingLight: pose.position = moving_light_position(light.RedLight2, clock, built.position); break;
+        case DetectLight::MovingLight: {
+            const MovingRedLight& m = light.RedLight2;
+            pose.position = along_timetable(m.StartPosition, m.Position, m.MovingTime, m.SuspendTime, clock,
+                                            position_mix_with_ratio);
+            break;
+        }
         case DetectLight::RotatingLight: {
             const ContinuousRotatingRedLight& r = light.RedLight4;
             const double turned = cycle_time(clock, r.Duration) / r.Duration * 2.0 * std::numbers::pi;
             pose.rotation = static_cast<float>(r.ClockWise ? r.InitialRotate + turned : r.InitialRotate - turned);
             break;
         }
-        case DetectLight::CustomRotatingLight:
-            pose.rotation = static_cast<float>(custom_light_heading(light.RedLight5, clock));
+        case DetectLight::CustomRotatingLight: {
+            const CustomRotatingRedLight& c = light.RedLight5;
+            pose.rotation = static_cast<float>(
+                along_timetable(c.InitDirection, c.Direction, c.RotateTime, c.SuspendTime, clock, rotate_mix_with_ratio));
             break;
+        }
         default: break;
     }
     return pose;
