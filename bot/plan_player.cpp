@@ -107,7 +107,7 @@ void PlanPlayer::start_step(std::int32_t step) {
     // the way it went, the two passes lie side by side.
     const float near = covered ? static_cast<float>(planned_before(step).lattice) * kLattice : last_position_;
     last_position_ = planner_.route().project(ahead, near, kProjectionWindow);
-    const AgentState seen = observe(step, last_position_);
+    const AgentState seen = observe(last_position_);
     if ((!covered || !agrees(step, planned_before(step), seen)) && step >= next_try_) {
         plan_ = planner_.plan(step, seen, deadline_);
         // Without a way on, the agent stands a while before it looks again, and gives up
@@ -135,7 +135,7 @@ const AgentState& PlanPlayer::planned_before(std::int32_t step) const {
     return index == 0 ? plan_->start : plan_->steps[static_cast<std::size_t>(index - 1)].after;
 }
 
-AgentState PlanPlayer::observe(std::int32_t step, float route_position) const {
+AgentState PlanPlayer::observe(float route_position) const {
     AgentState s;
     s.lattice = static_cast<std::int32_t>(std::lround(route_position / kLattice));
     s.dash = static_cast<std::int16_t>(std::lround(std::clamp(g_.PlayerDashEnergy, 0.0, 3.0) * kEnergyUnitsPerSecond));
@@ -148,7 +148,6 @@ AgentState PlanPlayer::observe(std::int32_t step, float route_position) const {
     if (info_point_) s.info_ticks = static_cast<std::int16_t>(std::lround(info_point_->InfoTime / kTickSeconds));
     if (exit_) s.exit_ticks = static_cast<std::int16_t>(std::lround(exit_->SafeTime / kTickSeconds));
     const auto now = static_cast<std::int32_t>(std::lround(g_.PlayerConsumedTime / kTickSeconds));
-    (void)step;
     for (std::size_t i = 0; i < room_.DetectLightArray.size(); ++i) {
         const DetectLight& light = room_.DetectLightArray[i];
         const int id = planner_.interaction_id(i);

@@ -33,7 +33,7 @@ private:
     bool hint_page_open() const;
     void act_this_frame();
     void start_step(std::int32_t step);
-    AgentState observe(std::int32_t step, float route_position) const;
+    AgentState observe(float route_position) const;
     bool agrees(std::int32_t step, const AgentState& planned, const AgentState& seen) const;
     const AgentState& planned_before(std::int32_t step) const;
     float planned_position(double tick) const;

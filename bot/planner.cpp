@@ -134,14 +134,6 @@ Planner::Planner(const game_room& room, Route route, double frame_delta)
     measure_interaction_lights(room);
 }
 
-bool Planner::in_info(std::int32_t lattice) const {
-    return lattice >= 0 && lattice < lattice_count_ && info_inside_[static_cast<std::size_t>(lattice)];
-}
-
-bool Planner::in_exit(std::int32_t lattice) const {
-    return lattice >= 0 && lattice < lattice_count_ && exit_inside_[static_cast<std::size_t>(lattice)];
-}
-
 void Planner::forecast_timed_lights(const game_room& room) {
     std::vector<const DetectLight*> timed;
     for (const DetectLight& light : room.DetectLightArray) {

@@ -75,9 +75,6 @@ public:
     int interaction_id(std::size_t room_index) const;
     // How long the cycle of the planner's interaction light `id` runs, in ticks.
     int cycle_end_ticks(std::uint16_t id) const { return interaction_[id].cycle_end_ticks; }
-    // Lattice positions of the route that lie in the info point and the exit.
-    bool in_info(std::int32_t lattice) const;
-    bool in_exit(std::int32_t lattice) const;
 
     struct Interval {
         float low;
