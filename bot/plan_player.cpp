@@ -88,11 +88,9 @@ bool PlanPlayer::hint_page_open() const {
 // A touch made now moves the body in the frame after the next one, so each step's touch
 // goes in the frame whose end closes the step before.
 void PlanPlayer::act_this_frame() {
-    const double frame = frame_;
-    const double next_clock = g_.PlayerConsumedTime + frame;
-    const double steps = next_clock / kStepSeconds;
+    const double steps = (g_.PlayerConsumedTime + frame_) / kStepSeconds;
     const auto step = static_cast<std::int32_t>(std::lround(steps));
-    if (std::abs(steps - step) * kStepSeconds < frame / 2.0) {
+    if (std::abs(steps - step) * kStepSeconds < frame_ / 2.0) {
         start_step(step);
     } else if (moves(act_)) {
         steer(act_ == Act::dash || act_ == Act::dash_back);
@@ -101,8 +99,7 @@ void PlanPlayer::act_this_frame() {
 
 void PlanPlayer::start_step(std::int32_t step) {
     const Vec2 ahead = where_next_frame_leaves_the_agent();
-    const bool covered = plan_ && step >= plan_->first_step &&
-                         step < plan_->first_step + static_cast<std::int32_t>(plan_->steps.size());
+    const bool covered = plan_covers(step);
     // Looked for close to where the agent was meant to be: where the route comes back
     // the way it went, the two passes lie side by side.
     const float near = covered ? static_cast<float>(planned_before(step).lattice) * kLattice : last_position_;
@@ -115,9 +112,7 @@ void PlanPlayer::start_step(std::int32_t step) {
         failed_plans_ = plan_ ? 0 : failed_plans_ + 1;
         if (!plan_) next_try_ = step + kRetrySteps;
     }
-    const bool planned = plan_ && step >= plan_->first_step &&
-                         step < plan_->first_step + static_cast<std::int32_t>(plan_->steps.size());
-    act_ = planned ? plan_->steps[static_cast<std::size_t>(step - plan_->first_step)].act : Act::stand;
+    act_ = plan_covers(step) ? plan_->steps[static_cast<std::size_t>(step - plan_->first_step)].act : Act::stand;
     switch (act_) {
         case Act::stand: lift_finger(); break;
         case Act::hide:
@@ -128,6 +123,10 @@ void PlanPlayer::start_step(std::int32_t step) {
             break;
         default: steer(act_ == Act::dash || act_ == Act::dash_back); break;
     }
+}
+
+bool PlanPlayer::plan_covers(std::int32_t step) const {
+    return plan_ && step >= plan_->first_step && step < plan_->first_step + static_cast<std::int32_t>(plan_->steps.size());
 }
 
 const AgentState& PlanPlayer::planned_before(std::int32_t step) const {
@@ -203,9 +202,8 @@ float PlanPlayer::planned_position(double tick) const {
 // Heads for where the plan has the agent once the touch made now has moved it.
 void PlanPlayer::steer(bool dash) {
     if (!plan_) return;
-    const double frame = frame_;
     const Vec2 ahead = where_next_frame_leaves_the_agent();
-    const double tick = (g_.PlayerConsumedTime + 2.0 * frame) / kTickSeconds;
+    const double tick = (g_.PlayerConsumedTime + 2.0 * frame_) / kTickSeconds;
     const Vec2 to = planner_.route().point_at(planned_position(tick)) - ahead;
     const float distance = to.length();
     if (distance < 0.01f) return;

@@ -35,6 +35,7 @@ private:
     void start_step(std::int32_t step);
     AgentState observe(float route_position) const;
     bool agrees(std::int32_t step, const AgentState& planned, const AgentState& seen) const;
+    bool plan_covers(std::int32_t step) const;
     const AgentState& planned_before(std::int32_t step) const;
     float planned_position(double tick) const;
     void steer(bool dash);
