@@ -25,6 +25,7 @@ bool parse_level(const std::string& text, std::optional<int>& out) {
 std::string combination_fault(const CommandLine& cl, int flag_count) {
     const bool tool = cl.dump_level || cl.render_level;
     if (tool && flag_count > 1) return std::string(cl.dump_level ? "--dump-level" : "--render-level") + " stands alone";
+    if (cl.fullscreen && cl.headless) return "--fullscreen needs a window and cannot be combined with --headless";
     const bool autoplay = cl.autoplay || cl.autoplay_all;
     if (autoplay && !cl.headless) return "--autoplay needs --headless";
     if (autoplay && (cl.level || cl.script)) return "--autoplay cannot be combined with --level or --script";
@@ -41,6 +42,7 @@ std::string usage_text() {
     return "usage: blindspot [options]\n"
            "  --data-dir DIR          keep Settings.data and GameData.data in DIR\n"
            "  --headless              no window and no audio device; fixed frames as fast as possible\n"
+           "  --fullscreen            start in fullscreen (F11 or Alt+Enter toggles it)\n"
            "  --fps N                 frame rate of a headless run and of autoplay (1-1000, default 60)\n"
            "  --frames N              quit after N frames\n"
            "  --script FILE           feed touches from FILE (see README)\n"
@@ -85,6 +87,8 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
         constexpr const char* kLevels = " (levels run from 1 to 30)";
         if (flag == "--headless") {
             cl.headless = true;
+        } else if (flag == "--fullscreen") {
+            cl.fullscreen = true;
         } else if (flag == "--print-state") {
             cl.print_state = true;
         } else if (flag == "--help" || flag == "-h") {

@@ -10,6 +10,7 @@ namespace blindspot {
 struct CommandLine {
     std::optional<std::filesystem::path> data_dir;
     bool headless = false;
+    bool fullscreen = false;
     int fps = 60;
     std::optional<long long> frames;
     std::optional<std::filesystem::path> script;

@@ -3,14 +3,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/harness.h"
 #include "app/level_json.h"
 #include "app/level_picture.h"
-#include "app/pad_controls.h"
 #include "app/run_outcome.h"
 #include "app/run_plan.h"
 #include "app/state_json.h"
@@ -160,7 +158,7 @@ int main(int argc, char** argv) {
         }
         if (cl->screenshot) {
             engine::SdlOffscreen offscreen(assets);
-            offscreen.render(game.engine());
+            offscreen.render(game.engine(), plan.pad().focus_outline());
             if (!offscreen.save_png(*cl->screenshot, error)) return fail("cannot write " + cl->screenshot->string() + ": " + error);
         }
         return finish(*cl, game, data_dir, exit_code, &recorder, harness.ran_other_deltas());
@@ -168,7 +166,10 @@ int main(int argc, char** argv) {
 
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     engine::SdlWindow window(assets);
-    if (!window.open(error)) return fail("cannot open a window: " + error);
+    if (!window.open(cl->fullscreen, error)) {
+        std::cerr << "blindspot: cannot open a window (" << error << "); to run without a display, use --headless\n";
+        return 1;
+    }
     auto audio = engine::make_openal_audio_backend(assets / "audio");
     if (!audio) {
         std::cerr << "blindspot: no audio device; playing without sound\n";
@@ -178,29 +179,44 @@ int main(int argc, char** argv) {
     std::optional<blindspot::TouchRecorder> recorder;
     if (cl->record) recorder.emplace(game.engine());
     auto last = std::chrono::steady_clock::now();
-    blindspot::PadControls pad;
+    bool was_active = true;
     int exit_code = 0;
-    for (long long frame = 0;; ++frame) {
-        const blindspot::RunPlan::Next next = plan.before_frame(game, frame, error);
+    for (long long frame = 0;;) {
+        engine::PadInput keys;
+        if (!window.pump_events(game.engine(), keys)) break;
+        // Out of sight or out of focus, a level in play pauses and every sound holds.
+        const bool active = window.active();
+        const bool turned = active != was_active;
+        if (turned) {
+            if (!active) plan.pad().pause_play(game.engine());
+            game.engine().audio().set_suspended(!active);
+            was_active = active;
+        }
+        // A window that cannot be seen sleeps instead of drawing; it runs one frame more
+        // when it turns, so that the pause takes.
+        if (window.hidden() && !turned) {
+            window.wait_for_event(0.25);
+            last = std::chrono::steady_clock::now();
+            continue;
+        }
+        const blindspot::RunPlan::Next next = plan.before_frame(game, frame, error, keys);
         if (next == blindspot::RunPlan::Next::fault) {
             exit_code = fail(error);
             break;
         }
-        if (next == blindspot::RunPlan::Next::end || !window.pump_events(game.engine())) break;
-        pad.apply(game.engine(), window.read_pad());
+        if (next == blindspot::RunPlan::Next::end) break;
         const auto now = std::chrono::steady_clock::now();
         const double delta = std::chrono::duration<double>(now - last).count();
         last = now;
         game.run_frame(delta);
-        window.render(game.engine());
+        window.render(game.engine(), plan.pad().focus_outline());
         const bool last_frame = cl->frames && frame + 1 >= *cl->frames;
         if (cl->screenshot && (last_frame || game.engine().quit_requested())) {
             if (!window.save_png(*cl->screenshot, error)) std::cerr << "blindspot: " << error << "\n";
         }
         window.present();
         if (game.engine().quit_requested()) break;
-        // Vsync stops pacing a minimised window.
-        if (window.minimised()) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        ++frame;
     }
     SDL_Quit();
     return finish(*cl, game, data_dir, exit_code, recorder ? &*recorder : nullptr);

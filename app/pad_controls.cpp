@@ -1,104 +1,289 @@
 #include "app/pad_controls.h"
 
-#include <optional>
+#include <algorithm>
+#include <cmath>
 
-#include "app/targets.h"
-#include "engine/touch_button.h"
+#include "shell/slide_button.h"
 
 namespace blindspot {
 namespace {
 
 using Type = engine::TouchEvent::Type;
 
-// The view position of a button that a finger could press right now.
-std::optional<engine::Vec2> pressable(engine::Engine& engine, const char* target) {
-    auto* button = dynamic_cast<engine::TouchButton*>(find_target(engine, target));
-    if (!button || !button->is_running() || !button->is_shown()) return std::nullopt;
-    const engine::Vec2 view = engine.world_to_view(button->world_position());
-    if (view.x < 0 || view.y < 0 || view.x > engine::kViewSize.x || view.y > engine::kViewSize.y) return std::nullopt;
-    return view;
+bool in_view(engine::Vec2 view) {
+    return view.x >= 0 && view.y >= 0 && view.x <= engine::kViewSize.x && view.y <= engine::kViewSize.y;
 }
 
-// The privacy notice's slide area is larger than the view and scrolls: what counts is
-// whether it lies under the accept corner.
-bool accept_corner_held_by_slide_area(engine::Engine& engine, engine::Vec2 corner) {
-    auto* area = dynamic_cast<engine::TouchButton*>(find_target(engine, "slide_button"));
-    return area && area->is_running() && area->is_shown() && area->contains_world(engine.view_to_world(corner));
+// Where a finger would press the button: its centre, or another point of it when the
+// centre lies under another button of the screen too (an arrow at the view's edge over a
+// level button), so that the press reaches this button alone. Nothing outside the view.
+std::optional<engine::Vec2> press_point(const engine::Engine& engine, const engine::TouchButton& button,
+                                        const std::vector<engine::TouchButton*>& others) {
+    constexpr float kInset = 0.3f;
+    const engine::Vec2 half = button.size() * kInset;
+    const engine::Vec2 offsets[] = {{0, 0}, {-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}};
+    const engine::Transform world = button.world_transform();
+    for (engine::Vec2 offset : offsets) {
+        const engine::Vec2 at = world.apply(offset);
+        const engine::Vec2 view = engine.world_to_view(at);
+        if (!in_view(view)) continue;
+        bool clear = true;
+        for (const engine::TouchButton* other : others) {
+            if (other != &button && other->contains_world(at)) clear = false;
+        }
+        if (clear) return view;
+    }
+    const engine::Vec2 centre = engine.world_to_view(button.world_position());
+    if (in_view(centre)) return centre;
+    return std::nullopt;
 }
 
+constexpr engine::Vec2 kDirections[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+
+// On the privacy notice: the lower left accepts at the end, the lower right declines,
+// and a point just below or above the middle scrolls slowly on or back.
 constexpr engine::Vec2 kAcceptCorner{300.0f, 470.0f};
+constexpr engine::Vec2 kDeclineCorner{900.0f, 470.0f};
+constexpr engine::Vec2 kReadOn{600.0f, 320.0f};
+constexpr engine::Vec2 kReadBack{600.0f, 220.0f};
+
+// The focus keeps this far inside the view; the map scrolls to keep it there.
+constexpr float kFollowMarginX = 200.0f;
+constexpr float kFollowMarginY = 130.0f;
 
 }  // namespace
 
-bool PadControls::tap_first(engine::Engine& engine, std::initializer_list<const char*> targets) {
-    for (const char* target : targets) {
-        if (auto at = pressable(engine, target)) {
-            engine.touch().queue({Type::press, kTapFinger, *at});
-            tap_down_ = true;
-            return true;
-        }
+bool PadControls::in_play() const {
+    const engine::TouchButton* stick = navigator_.button("moving_button");
+    return stick != nullptr;
+}
+
+bool PadControls::on_notice() const { return navigator_.button("slide_button") != nullptr; }
+
+bool PadControls::tap(engine::Engine& engine, engine::TouchButton* button) {
+    if (!button) return false;
+    const auto at = press_point(engine, *button, navigator_.buttons());
+    if (!at) return false;
+    engine.touch().queue({Type::press, kTapFinger, *at});
+    ++own_presses_;
+    tap_down_ = true;
+    return true;
+}
+
+bool PadControls::tap_first(engine::Engine& engine, std::initializer_list<const char*> behaviours) {
+    for (const char* behaviour : behaviours) {
+        if (tap(engine, navigator_.button(behaviour))) return true;
     }
     return false;
 }
 
-void PadControls::steer(engine::Engine& engine, const engine::PadState& pad) {
-    const float amount = pad.stick.length();
-    const auto centre = pressable(engine, "moving_button");
-    if (amount < 0.2f || !centre) {
+bool PadControls::act(engine::Engine& engine, Control control, bool repeat) {
+    if (on_notice()) return false;
+    if (in_play()) {
+        if (repeat) return false;
+        switch (control) {
+            case Control::stealth:
+                return tap_first(engine, {"stealth_button"});
+            case Control::pause:
+            case Control::back:
+                return tap_first(engine, {"pause_button"});
+            default:
+                return false;
+        }
+    }
+    switch (control) {
+        case Control::up:
+        case Control::down:
+        case Control::left:
+        case Control::right:
+            navigator_.move(engine, kDirections[std::size_t(control)]);
+            return false;
+        case Control::confirm:
+            return !repeat && tap(engine, navigator_.focused());
+        case Control::back:
+            // Each screen's way back or out; the pause panel's is its resume button.
+            return !repeat && tap_first(engine, {"game_node_back_button", "game_hint_button", "completed_exit_button",
+                                                 "right_corner_button", "right_corner_button2", "level_back_button",
+                                                 "detail_back_button", "story_button", "back_button"});
+        case Control::pause:
+            return !repeat && tap_first(engine, {"game_node_back_button", "game_hint_button"});
+        default:
+            return false;
+    }
+}
+
+void PadControls::hold_finger(engine::Engine& engine, int finger, std::optional<engine::Vec2> at,
+                              std::optional<engine::Vec2>& now) {
+    if (at == now) return;
+    if (!at) {
+        engine.touch().queue({Type::release, finger, {}});
+    } else if (!now) {
+        engine.touch().queue({Type::press, finger, *at});
+        ++own_presses_;
+    } else {
+        engine.touch().queue({Type::move, finger, *at});
+    }
+    now = at;
+}
+
+void PadControls::steer(engine::Engine& engine, engine::Vec2 stick) {
+    const float amount = stick.length();
+    const engine::TouchButton* joystick = navigator_.button("moving_button");
+    if (amount < 0.2f || !joystick) {
         if (stick_down_) engine.touch().queue({Type::release, kStickFinger, {}});
         stick_down_ = false;
         return;
     }
+    const engine::Vec2 centre = engine.world_to_view(joystick->world_position());
     // Walking stays inside the dash ring at 80; dashing goes past the rim at 120.
-    const float reach = pad.dash ? 130.0f : 20.0f + 55.0f * std::min(amount, 1.0f);
-    const engine::Vec2 to = *centre + pad.stick * (reach / amount);
-    if (!stick_down_) engine.touch().queue({Type::press, kStickFinger, *centre});
+    const float reach = held(Control::dash) ? 130.0f : 20.0f + 55.0f * std::min(amount, 1.0f);
+    const engine::Vec2 to = centre + stick * (reach / amount);
+    if (!stick_down_) {
+        engine.touch().queue({Type::press, kStickFinger, centre});
+        ++own_presses_;
+    }
     engine.touch().queue({Type::move, kStickFinger, to});
     stick_down_ = true;
 }
 
-void PadControls::apply(engine::Engine& engine, const engine::PadState& pad) {
+void PadControls::answer_notice(engine::Engine& engine) {
+    std::optional<engine::Vec2> at;
+    if (on_notice()) {
+        const engine::Node* panel = engine.root().find("Start_room/GamePrivacy");
+        const bool at_end = panel && panel->position().y <= slide_button::kEndY;
+        if (held(Control::confirm)) {
+            at = kAcceptCorner;
+        } else if (at_end && held(Control::back)) {
+            at = kDeclineCorner;
+        } else if (held(Control::down)) {
+            at = kReadOn;
+        } else if (held(Control::up)) {
+            at = kReadBack;
+        }
+    }
+    hold_finger(engine, kConsentFinger, at, consent_at_);
+}
+
+void PadControls::hold_arrow(engine::Engine& engine, int arrow, bool hold) {
+    static constexpr const char* kArrows[4] = {"up_button", "down_button", "left_button", "right_button"};
+    const int finger = kArrowFinger + arrow;
+    bool& down = arrow_down_[std::size_t(arrow)];
+    if (hold && !down) {
+        const engine::TouchButton* button = navigator_.button(kArrows[arrow]);
+        const auto at = button ? press_point(engine, *button, navigator_.buttons()) : std::nullopt;
+        if (!at) return;
+        engine.touch().queue({Type::press, finger, *at});
+        ++own_presses_;
+        down = true;
+    } else if (!hold && down) {
+        engine.touch().queue({Type::release, finger, {}});
+        down = false;
+    }
+}
+
+void PadControls::follow_focus(engine::Engine& engine) {
+    std::array<bool, 4> want{};
+    if (focus_shown_ && navigator_.focused() && !in_play()) {
+        const engine::Vec2 at = engine.world_to_view(navigator_.focused()->world_position());
+        want = {at.y < kFollowMarginY, at.y > engine::kViewSize.y - kFollowMarginY, at.x < kFollowMarginX,
+                at.x > engine::kViewSize.x - kFollowMarginX};
+    }
+    for (int i = 0; i < 4; ++i) hold_arrow(engine, i, want[std::size_t(i)]);
+}
+
+void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
+    // A touch from anywhere else hides the focus.
+    const std::uint64_t presses = engine.touch().presses();
+    if (presses - presses_seen_ > own_presses_) focus_shown_ = false;
+    presses_seen_ = presses;
+    own_presses_ = 0;
+
+    // Nothing to do for a game played by touch alone.
+    const bool idle = input.events.empty() && backlog_.empty() && input.stick.length() < 0.2f && !focus_shown_ &&
+                      !tap_down_ && !stick_down_ && !consent_at_ &&
+                      std::find(arrow_down_.begin(), arrow_down_.end(), true) == arrow_down_.end() &&
+                      std::find(held_.begin(), held_.end(), true) == held_.end();
+    if (idle) return;
+
+    // A tap lifts on the next frame, and the screen it changed is seen the frame after.
+    const bool tap_lifting = tap_down_;
     if (tap_down_) {
         engine.touch().queue({Type::release, kTapFinger, {}});
         tap_down_ = false;
     }
-    steer(engine, pad);
+    navigator_.refresh(engine);
 
-    if (pad.stealth && !last_.stealth) tap_first(engine, {"stealth_button"});
-    if (pad.pause && !last_.pause) tap_first(engine, {"game_node_back_button", "game_hint_button", "pause_button"});
-    // Holding confirm on the privacy notice holds a finger on its accept corner.
-    if (pad.confirm && !last_.confirm && accept_corner_held_by_slide_area(engine, kAcceptCorner)) {
-        engine.touch().queue({Type::press, kConsentFinger, kAcceptCorner});
-        consent_down_ = true;
-    } else if (pad.confirm && !last_.confirm) {
-        tap_first(engine, {"game_hint_button", "game_node_back_button", "next_button", "completed_restart_button",
-                           "story_button", "level_start_button", "press_area", "lobby_start"});
-    }
-    if (!pad.confirm && consent_down_) {
-        engine.touch().queue({Type::release, kConsentFinger, {}});
-        consent_down_ = false;
-    }
-    if (pad.back && !last_.back) {
-        tap_first(engine, {"game_node_exit_button", "completed_exit_button", "right_corner_button",
-                           "right_corner_button2", "level_back_button", "detail_back_button", "story_button",
-                           "pause_button", "back_button"});
-    }
-
-    const bool held[4] = {pad.up, pad.down, pad.left, pad.right};
-    const char* arrows[4] = {"up_button", "down_button", "left_button", "right_button"};
-    for (int i = 0; i < 4; ++i) {
-        const int finger = kArrowFinger + i;
-        if (held[i] && !arrow_down_[i]) {
-            if (auto at = pressable(engine, arrows[i])) {
-                engine.touch().queue({Type::press, finger, *at});
-                arrow_down_[i] = true;
+    std::vector<engine::KeyEvent> events = std::move(backlog_);
+    backlog_.clear();
+    events.insert(events.end(), input.events.begin(), input.events.end());
+    pressed_.fill(false);
+    bool tapped = tap_lifting;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (tapped) {
+            backlog_.assign(events.begin() + std::ptrdiff_t(i), events.end());
+            break;
+        }
+        const engine::KeyEvent& e = events[i];
+        const KeyBinding* binding = find_binding(e.source, e.name);
+        if (!binding) continue;
+        for (Control c : binding->controls) {
+            if (!e.down) {
+                held_[std::size_t(c)] = false;
+                continue;
             }
-        } else if (!held[i] && arrow_down_[i]) {
-            engine.touch().queue({Type::release, finger, {}});
-            arrow_down_[i] = false;
+            focus_shown_ = true;
+            if (!e.repeat) held_[std::size_t(c)] = pressed_[std::size_t(c)] = true;
+            tapped = act(engine, c, e.repeat) || tapped;
         }
     }
-    last_ = pad;
+
+    engine::Vec2 stick = input.stick;
+    if (stick.length() < 0.2f) {
+        stick = {float(held(Control::right)) - float(held(Control::left)),
+                 float(held(Control::down)) - float(held(Control::up))};
+        if (const float length = stick.length(); length > 1.0f) stick = stick * (1.0f / length);
+    }
+    steer(engine, in_play() ? stick : engine::Vec2{});
+    answer_notice(engine);
+    follow_focus(engine);
+}
+
+void PadControls::pause_play(engine::Engine& engine) {
+    navigator_.refresh(engine);
+    if (in_play() && !tap_down_) tap_first(engine, {"pause_button"});
+}
+
+engine::DrawList PadControls::focus_outline() const {
+    const engine::TouchButton* button = navigator_.focused();
+    if (!focus_shown_ || !button || !button->is_running() || !button->is_shown() || in_play()) return {};
+    const engine::Transform world = button->world_transform();
+    const engine::Vec2 centre = world.t;
+    const engine::Vec2 half = engine::Vec2{button->size().x * world.scale().x, button->size().y * world.scale().y} * 0.5f;
+    engine::DrawList items;
+    // A dark band under a bright one, so that the outline shows on light and dark art.
+    const struct {
+        float width;
+        engine::Colour colour;
+        float gap;
+    } bands[] = {{12.0f, {20, 20, 30, 220}, 4.0f}, {6.0f, {255, 214, 0, 255}, 7.0f}};
+    for (const auto& band : bands) {
+        const float rx = half.x + band.gap;
+        const float ry = half.y + band.gap;
+        const engine::Vec2 edges[4][2] = {{{0, -ry}, {2 * rx + band.width, band.width}},
+                                          {{0, ry}, {2 * rx + band.width, band.width}},
+                                          {{-rx, 0}, {band.width, 2 * ry + band.width}},
+                                          {{rx, 0}, {band.width, 2 * ry + band.width}}};
+        for (const auto& edge : edges) {
+            engine::DrawItem item;
+            item.kind = engine::DrawItem::Kind::rect;
+            item.layer = 1000;
+            item.world = engine::Transform::make(centre + edge[0], 0.0f, {1.0f, 1.0f});
+            item.size = edge[1];
+            item.colour = band.colour;
+            items.push_back(item);
+        }
+    }
+    return items;
 }
 
 }  // namespace blindspot

@@ -12,11 +12,14 @@ RunPlan::RunPlan(std::optional<int> level, std::optional<long long> frame_limit,
     }
 }
 
-RunPlan::Next RunPlan::before_frame(BlindspotGame& game, long long frame, std::string& error) {
+RunPlan::Next RunPlan::before_frame(BlindspotGame& game, long long frame, std::string& error,
+                                   const engine::PadInput& live) {
     if (frame_limit_ && frame >= *frame_limit_) return Next::end;
     if (!frame_limit_ && script_ && frame > script_end_ + 1) return Next::end;
     if (level_ && frame == kLevelRequestFrame) request_level(game, *level_);
-    if (script_ && !script_->before_frame(game.engine(), frame, error)) return Next::fault;
+    engine::PadInput keys = live;
+    if (script_ && !script_->before_frame(game.engine(), frame, keys, error)) return Next::fault;
+    pad_.apply(game.engine(), keys);
     return Next::frame;
 }
 

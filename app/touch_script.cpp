@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/key_bindings.h"
 #include "app/targets.h"
 
 namespace blindspot {
@@ -54,6 +55,18 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd
         if (!number(words[3], cmd.hold_frames) || cmd.hold_frames < 1) return "FRAMES must be a whole number >= 1";
         return {};
     }
+    if (verb == "key" || verb == "pad") {
+        cmd.kind = ScriptCommand::Kind::key;
+        const auto source = verb == "key" ? engine::KeyEvent::Source::key : engine::KeyEvent::Source::pad;
+        const std::string what = verb == "key" ? "key" : "gamepad button";
+        if (words.size() != 4) return "'" + verb + "' needs a NAME and down or up";
+        if (!find_binding(source, words[2])) {
+            return "unknown " + what + " '" + words[2] + "' (known: " + binding_names(source) + ")";
+        }
+        if (words[3] != "down" && words[3] != "up") return "a " + what + " goes 'down' or 'up', not '" + words[3] + "'";
+        cmd.key = {source, words[2], words[3] == "down"};
+        return {};
+    }
     return "unknown command '" + verb + "'";
 }
 
@@ -96,6 +109,11 @@ std::optional<TouchScript> load_touch_script(const std::filesystem::path& file, 
 }
 
 bool ScriptPlayer::before_frame(engine::Engine& engine, long long frame, std::string& error) {
+    engine::PadInput ignored;
+    return before_frame(engine, frame, ignored, error);
+}
+
+bool ScriptPlayer::before_frame(engine::Engine& engine, long long frame, engine::PadInput& keys, std::string& error) {
     using Type = engine::TouchEvent::Type;
     for (auto it = releases_.begin(); it != releases_.end();) {
         if (it->frame == frame) {
@@ -116,6 +134,9 @@ bool ScriptPlayer::before_frame(engine::Engine& engine, long long frame, std::st
                 break;
             case ScriptCommand::Kind::release:
                 engine.touch().queue({Type::release, cmd.finger, {}});
+                break;
+            case ScriptCommand::Kind::key:
+                keys.events.push_back(cmd.key);
                 break;
             case ScriptCommand::Kind::tap:
             case ScriptCommand::Kind::hold:

@@ -6,21 +6,24 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/pad_state.h"
 
 namespace blindspot {
 
 // A file of touches, one command per line, '#' starting a comment:
 //   FRAME press X Y [FINGER] | FRAME move X Y [FINGER] | FRAME release [FINGER]
 //   FRAME tap TARGET | FRAME hold TARGET FRAMES
+//   FRAME key NAME down|up | FRAME pad BUTTON down|up
 // in view coordinates (0..1200 x 0..540, origin top left); FRAME counts from 0.
 struct ScriptCommand {
-    enum class Kind { press, move, release, tap, hold };
+    enum class Kind { press, move, release, tap, hold, key };
     Kind kind = Kind::press;
     long long frame = 0;
     engine::Vec2 view{};
     int finger = 0;
     std::string target;
     long long hold_frames = 0;
+    engine::KeyEvent key;
     int line = 0;
 };
 
@@ -38,8 +41,10 @@ std::optional<TouchScript> load_touch_script(const std::filesystem::path& file, 
 class ScriptPlayer {
 public:
     explicit ScriptPlayer(TouchScript script) : script_(std::move(script)) {}
-    // Queues the touches of `frame`; false with `error` when a target cannot be pressed.
+    // Queues the touches of `frame` and adds its keys and gamepad buttons to `keys`; false
+    // with `error` when a target cannot be pressed.
     bool before_frame(engine::Engine& engine, long long frame, std::string& error);
+    bool before_frame(engine::Engine& engine, long long frame, engine::PadInput& keys, std::string& error);
 
 private:
     struct PendingRelease {

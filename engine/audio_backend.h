@@ -26,6 +26,9 @@ public:
     virtual double position(int voice) = 0;
     // Lets a backend without a device move its clocks on by one frame.
     virtual void advance(double /*seconds*/) {}
+    // Holds every voice where it is, or lets them all go on: for a window that is not
+    // looked at.
+    virtual void set_suspended(bool /*suspended*/) {}
 };
 
 // No device: every voice keeps its real state and position, and ends when its clip runs out.

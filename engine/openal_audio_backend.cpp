@@ -1,5 +1,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -24,6 +26,13 @@ public:
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
+    }
+
+    void set_suspended(bool suspended) override {
+        using DeviceCall = void(ALC_APIENTRY*)(ALCdevice*);
+        if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") != ALC_TRUE) return;
+        const char* call = suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+        if (auto fn = reinterpret_cast<DeviceCall>(alcGetProcAddress(device_, call))) fn(device_);
     }
 
     int load(const std::string& sound) override {
@@ -100,9 +109,31 @@ private:
     std::vector<bool> paused_;
 };
 
+// Keeps what libraries print on stderr to themselves: the sound system's libraries tell
+// of every device they try and fail, a page of lines where one of ours says enough.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> make_openal_audio_backend(std::filesystem::path audio_dir) {
+    QuietStderr quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

@@ -36,6 +36,7 @@ void TouchInput::dispatch(Engine& engine) {
         if (observer_) observer_(e);
         switch (e.type) {
             case TouchEvent::Type::press:
+                ++presses_;
                 press(engine, e.finger, e.view);
                 break;
             case TouchEvent::Type::move:

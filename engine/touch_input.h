@@ -37,6 +37,8 @@ public:
     Vec2 pointer_view() const;
     std::optional<Vec2> finger_view(int finger) const;
     bool finger_down(int finger) const;
+    // Presses dispatched so far, of every finger.
+    std::uint64_t presses() const { return presses_; }
 
     // A held button that stops running or is hidden releases at once.
     void release_button(TouchButton& button);
@@ -60,6 +62,7 @@ private:
     std::vector<Finger> fingers_;
     Vec2 last_view_{600.0f, 270.0f};
     std::uint64_t next_order_ = 0;
+    std::uint64_t presses_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace engine {
 namespace {
@@ -37,6 +38,44 @@ std::vector<Vec2> circle_points(Vec2 centre, float radius) {
     return points;
 }
 
+void draw_with_overlay(const Engine& engine, const DrawList& overlay, SdlDrawer& drawer) {
+    DrawList items = engine.draw_list();
+    items.insert(items.end(), overlay.begin(), overlay.end());
+    drawer.draw(items, engine.view_centre());
+}
+
+// The names by which scripts know the keys the game uses; by position, so that WASD
+// stays where it is on every layout.
+const char* key_name(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_UP: return "up";
+        case SDL_SCANCODE_DOWN: return "down";
+        case SDL_SCANCODE_LEFT: return "left";
+        case SDL_SCANCODE_RIGHT: return "right";
+        case SDL_SCANCODE_W: return "w";
+        case SDL_SCANCODE_A: return "a";
+        case SDL_SCANCODE_S: return "s";
+        case SDL_SCANCODE_D: return "d";
+        case SDL_SCANCODE_E: return "e";
+        case SDL_SCANCODE_P: return "p";
+        case SDL_SCANCODE_Q: return "q";
+        case SDL_SCANCODE_SPACE: return "space";
+        case SDL_SCANCODE_RETURN: return "return";
+        case SDL_SCANCODE_KP_ENTER: return "kp_enter";
+        case SDL_SCANCODE_ESCAPE: return "escape";
+        case SDL_SCANCODE_BACKSPACE: return "backspace";
+        case SDL_SCANCODE_LSHIFT: return "lshift";
+        case SDL_SCANCODE_RSHIFT: return "rshift";
+        default: return nullptr;
+    }
+}
+
+// No window can be seen through these: they stand in when there is no display.
+bool invisible_driver(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name.empty() || name == "offscreen" || name == "dummy";
+}
+
 }  // namespace
 
 SdlOffscreen::SdlOffscreen(const std::filesystem::path& assets_dir) : SdlOffscreen(assets_dir, kViewW, kViewH) {}
@@ -55,8 +94,8 @@ SdlOffscreen::~SdlOffscreen() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void SdlOffscreen::render(const Engine& engine) {
-    if (drawer_) engine.draw(*drawer_);
+void SdlOffscreen::render(const Engine& engine, const DrawList& overlay) {
+    if (drawer_) draw_with_overlay(engine, overlay, *drawer_);
 }
 
 void SdlOffscreen::render_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit) {
@@ -123,21 +162,31 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool SdlWindow::open(std::string& error) {
+bool SdlWindow::open(bool fullscreen, std::string& error) {
     // Touches and the mouse arrive once each: no mouse made from touches, no touches made
     // from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The game pauses itself when it loses the focus; it stays on screen meanwhile.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
     }
-    window_ = SDL_CreateWindow("Blindspot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kViewW, kViewH,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (invisible_driver(SDL_GetCurrentVideoDriver())) {
+        error = "no display to show a window on";
+        return false;
+    }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow("Blindspot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kViewW, kViewH, flags);
     if (!window_) {
         error = SDL_GetError();
         return false;
+    }
+    if (SDL_Surface* icon = IMG_Load((assets_dir_ / "icons" / "blindspot-64.png").c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -164,7 +213,16 @@ int SdlWindow::finger_number(long long sdl_finger) {
     return it->second;
 }
 
-bool SdlWindow::pump_events(Engine& engine) {
+void SdlWindow::stick_to_dpad(Vec2 stick, PadInput& pad) {
+    static constexpr const char* kNames[4] = {"dpup", "dpdown", "dpleft", "dpright"};
+    const bool now[4] = {stick.y < -0.5f, stick.y > 0.5f, stick.x < -0.5f, stick.x > 0.5f};
+    for (int i = 0; i < 4; ++i) {
+        if (now[i] != stick_dpad_[i]) pad.events.push_back({KeyEvent::Source::pad, kNames[i], now[i]});
+        stick_dpad_[i] = now[i];
+    }
+}
+
+bool SdlWindow::pump_events(Engine& engine, PadInput& pad) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_Event e;
@@ -172,6 +230,20 @@ bool SdlWindow::pump_events(Engine& engine) {
         switch (e.type) {
             case SDL_QUIT:
                 return false;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool down = e.type == SDL_KEYDOWN;
+                const SDL_Scancode code = e.key.keysym.scancode;
+                const bool alt_enter = code == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT);
+                if (code == SDL_SCANCODE_F11 || alt_enter) {
+                    if (down && !e.key.repeat) toggle_fullscreen();
+                    break;
+                }
+                if (const char* name = key_name(code)) {
+                    pad.events.push_back({KeyEvent::Source::key, name, down, e.key.repeat != 0});
+                }
+                break;
+            }
             case SDL_CONTROLLERDEVICEADDED:
                 if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
                 break;
@@ -179,6 +251,19 @@ bool SdlWindow::pump_events(Engine& engine) {
                 if (pad_ && SDL_GameControllerGetAttached(pad_) == SDL_FALSE) {
                     SDL_GameControllerClose(pad_);
                     pad_ = nullptr;
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (const char* name = SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button))) {
+                    pad.events.push_back({KeyEvent::Source::pad, name, e.type == SDL_CONTROLLERBUTTONDOWN});
+                }
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                    const bool down = e.caxis.value > 16384;
+                    if (down != trigger_down_) pad.events.push_back({KeyEvent::Source::pad, "righttrigger", down});
+                    trigger_down_ = down;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -212,55 +297,37 @@ bool SdlWindow::pump_events(Engine& engine) {
                 break;
         }
     }
+    pad.stick = {};
+    if (pad_) {
+        const auto axis = [this](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(pad_, a) / 32767.0f; };
+        pad.stick = {axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY)};
+        if (const float length = pad.stick.length(); length > 1.0f) pad.stick = pad.stick * (1.0f / length);
+    }
+    stick_to_dpad(pad.stick, pad);
     return true;
 }
 
-PadState SdlWindow::read_pad() const {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    const auto key = [keys](SDL_Scancode a, SDL_Scancode b = SDL_SCANCODE_UNKNOWN) {
-        return keys[a] || (b != SDL_SCANCODE_UNKNOWN && keys[b]);
-    };
-    PadState pad;
-    pad.up = key(SDL_SCANCODE_UP, SDL_SCANCODE_W);
-    pad.down = key(SDL_SCANCODE_DOWN, SDL_SCANCODE_S);
-    pad.left = key(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
-    pad.right = key(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D);
-    pad.stick = {float(pad.right) - float(pad.left), float(pad.down) - float(pad.up)};
-    pad.dash = key(SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT);
-    pad.stealth = key(SDL_SCANCODE_SPACE, SDL_SCANCODE_E);
-    pad.pause = key(SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P);
-    pad.confirm = key(SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER);
-    pad.back = key(SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_Q);
-    if (pad_) {
-        const auto axis = [this](SDL_GameControllerAxis a) { return SDL_GameControllerGetAxis(pad_, a) / 32767.0f; };
-        const auto button = [this](SDL_GameControllerButton b) { return SDL_GameControllerGetButton(pad_, b) != 0; };
-        const Vec2 stick{axis(SDL_CONTROLLER_AXIS_LEFTX), axis(SDL_CONTROLLER_AXIS_LEFTY)};
-        if (stick.length() > 0.2f) pad.stick = stick;
-        pad.dash = pad.dash || axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 0.5f || button(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-        pad.stealth = pad.stealth || button(SDL_CONTROLLER_BUTTON_X);
-        pad.pause = pad.pause || button(SDL_CONTROLLER_BUTTON_START);
-        pad.confirm = pad.confirm || button(SDL_CONTROLLER_BUTTON_A);
-        pad.back = pad.back || button(SDL_CONTROLLER_BUTTON_B);
-        pad.up = pad.up || button(SDL_CONTROLLER_BUTTON_DPAD_UP) || stick.y < -0.5f;
-        pad.down = pad.down || button(SDL_CONTROLLER_BUTTON_DPAD_DOWN) || stick.y > 0.5f;
-        pad.left = pad.left || button(SDL_CONTROLLER_BUTTON_DPAD_LEFT) || stick.x < -0.5f;
-        pad.right = pad.right || button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) || stick.x > 0.5f;
-    }
-    const float length = pad.stick.length();
-    if (length > 1.0f) pad.stick = pad.stick * (1.0f / length);
-    return pad;
+bool SdlWindow::active() const {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    return (flags & SDL_WINDOW_INPUT_FOCUS) && !(flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
 }
 
-void SdlWindow::render(const Engine& engine) {
+bool SdlWindow::hidden() const { return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0; }
+
+void SdlWindow::wait_for_event(double seconds) { SDL_WaitEventTimeout(nullptr, int(seconds * 1000.0)); }
+
+bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void SdlWindow::toggle_fullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
+
+void SdlWindow::render(const Engine& engine, const DrawList& overlay) {
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     drawer_->set_text_scale(std::max(1.0f, std::min(float(out_w) / kViewW, float(out_h) / kViewH)));
-    engine.draw(*drawer_);
+    draw_with_overlay(engine, overlay, *drawer_);
 }
 
 void SdlWindow::present() { SDL_RenderPresent(renderer_); }
-
-bool SdlWindow::minimised() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0; }
 
 bool SdlWindow::save_png(const std::filesystem::path& file, std::string& error) const {
     return save_renderer_png(renderer_, file, error);

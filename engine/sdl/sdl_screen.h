@@ -29,7 +29,8 @@ public:
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
-    void render(const Engine& engine);
+    // The view, with `overlay` drawn over it.
+    void render(const Engine& engine, const DrawList& overlay = {});
     // The items as the world shows from `world_top_left` at `pixels_per_unit`. The overlay
     // below draws in the same world coordinates.
     void render_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit);
@@ -55,25 +56,35 @@ private:
 };
 
 // The game's window: 1200 x 540 view letterboxed into any size, high DPI honoured. Mouse
-// and fingers become touches (the mouse is finger 0), each handled once.
+// and fingers become touches (the mouse is finger 0), each handled once; keys and gamepad
+// buttons become events by their script names. F11 and Alt+Enter toggle fullscreen.
 class SdlWindow {
 public:
     explicit SdlWindow(const std::filesystem::path& assets_dir);
     ~SdlWindow();
-    bool open(std::string& error);
-    // Feeds this frame's input to the engine; false once the window is closed.
-    bool pump_events(Engine& engine);
-    // Keyboard and the first gamepad, as they stand now.
-    PadState read_pad() const;
-    void render(const Engine& engine);
+    // Fails without a display to show the window on; `error` says why.
+    bool open(bool fullscreen, std::string& error);
+    // Feeds this frame's touches to the engine and its keys and gamepad to `pad`; false
+    // once the window is closed.
+    bool pump_events(Engine& engine, PadInput& pad);
+    // Shown and holding the keyboard focus: what the player is looking at.
+    bool active() const;
+    // Minimised or hidden: nothing to draw.
+    bool hidden() const;
+    // Sleeps until an event comes, or `seconds` at most.
+    void wait_for_event(double seconds);
+    void toggle_fullscreen();
+    bool fullscreen() const;
+    // The view, with `overlay` drawn over it.
+    void render(const Engine& engine, const DrawList& overlay = {});
     // A screenshot must be taken between render and present.
     void present();
-    bool minimised() const;
     bool save_png(const std::filesystem::path& file, std::string& error) const;
 
 private:
     Vec2 window_to_view(float x, float y) const;
     int finger_number(long long sdl_finger);
+    void stick_to_dpad(Vec2 stick, PadInput& pad);
 
     std::filesystem::path assets_dir_;
     SDL_Window* window_ = nullptr;
@@ -83,6 +94,9 @@ private:
     int next_finger_ = 1;
     bool mouse_down_ = false;
     SDL_GameController* pad_ = nullptr;
+    bool trigger_down_ = false;
+    // The d-pad directions that the left stick holds, in the order up, down, left, right.
+    bool stick_dpad_[4] = {};
 };
 
 }  // namespace engine

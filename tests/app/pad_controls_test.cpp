@@ -3,69 +3,205 @@
 #include "app/harness.h"
 #include "app/pad_controls.h"
 
+using blindspot::GlobalVariableScope;
 using blindspot::Harness;
 using blindspot::PadControls;
-using engine::PadState;
+using engine::KeyEvent;
 
 namespace {
 
+using Source = KeyEvent::Source;
+
+// The names of one control on the keyboard and on the gamepad, so that each path is
+// played alike.
+struct Keys {
+    Source source;
+    const char* up;
+    const char* down;
+    const char* left;
+    const char* right;
+    const char* confirm;
+    const char* back;
+};
+constexpr Keys kKeyboard{Source::key, "up", "down", "left", "right", "return", "escape"};
+constexpr Keys kGamepad{Source::pad, "dpup", "dpdown", "dpleft", "dpright", "a", "b"};
+
 struct PadFixture : ::testing::Test {
-    Harness h;
+    std::unique_ptr<Harness> harness = std::make_unique<Harness>();
     PadControls pad;
-    void frames(int n, const PadState& state) {
+    engine::PadInput next;
+
+    Harness& h() { return *harness; }
+    // A fresh game, for the next case of a table.
+    void restart() {
+        harness = std::make_unique<Harness>();
+        pad = {};
+    }
+
+    void frames(int n) {
         for (int i = 0; i < n; ++i) {
-            pad.apply(h.engine(), state);
-            h.frames(1);
+            pad.apply(h().engine(), next);
+            next = {};
+            h().frames(1);
         }
     }
-    PadState pressing(bool PadState::*button) {
-        PadState state;
-        state.*button = true;
-        return state;
+    void down(Source source, const char* name) { next.events.push_back({source, name, true}); }
+    void up(Source source, const char* name) { next.events.push_back({source, name, false}); }
+    // Down and up again within one frame: shorter than a frame, as a quick tap may be.
+    void tap(Source source, const char* name, int then_frames = 3) {
+        down(source, name);
+        up(source, name);
+        frames(then_frames);
+    }
+    void hold(Source source, const char* name, int for_frames) {
+        down(source, name);
+        frames(for_frames);
+        up(source, name);
+        frames(1);
+    }
+    std::string focused() { return pad.focused() ? pad.focused()->path_name() : "none"; }
+    void open_room(engine::Node* room) {
+        h().frames(1);
+        h().g().request_room_swap(h().g().rooms().Splash_room, room);
+        h().frames(40);
     }
 };
 
 }  // namespace
 
 TEST_F(PadFixture, KeysPlayTheGameRoomThroughItsOwnButtons) {
-    h.start_level(1);
-    h.frames(2);
-    ASSERT_TRUE(h.g().LevelPaused) << "level 1 opens its first hint at the spawn";
-    frames(1, pressing(&PadState::confirm));
-    frames(1, {});
-    EXPECT_FALSE(h.g().LevelPaused) << "confirm closed the hint";
+    h().start_level(1);
+    h().frames(2);
+    ASSERT_TRUE(h().g().LevelPaused) << "level 1 opens its first hint at the spawn";
+    tap(Source::key, "return");
+    EXPECT_FALSE(h().g().LevelPaused) << "confirm closed the hint";
 
-    const engine::Vec2 start = h.node("Game_room/Player").position();
-    PadState down;
-    down.stick = {0, 1};
-    frames(60, down);
-    EXPECT_TRUE(h.g().PlayerMoving);
-    EXPECT_FALSE(h.g().PlayerDashing);
-    EXPECT_GT(h.node("Game_room/Player").position().y, start.y + 50.0f);
-    frames(2, {});
-    EXPECT_FALSE(h.g().PlayerMoving);
+    const engine::Vec2 start = h().node("Game_room/Player").position();
+    down(Source::key, "down");
+    frames(60);
+    EXPECT_TRUE(h().g().PlayerMoving);
+    EXPECT_FALSE(h().g().PlayerDashing);
+    EXPECT_GT(h().node("Game_room/Player").position().y, start.y + 50.0f);
+    up(Source::key, "down");
+    frames(2);
+    EXPECT_FALSE(h().g().PlayerMoving);
 
-    frames(1, pressing(&PadState::pause));
-    frames(1, {});
-    EXPECT_TRUE(h.g().LevelPaused);
-    frames(1, pressing(&PadState::pause));
-    frames(1, {});
-    EXPECT_FALSE(h.g().LevelPaused) << "pause again resumes";
+    tap(Source::key, "escape");
+    EXPECT_TRUE(h().g().LevelPaused) << "Esc in play pauses";
+    EXPECT_TRUE(h().node("Game_room/GameInterface/PauseInterface").is_shown());
+    tap(Source::key, "escape");
+    EXPECT_FALSE(h().g().LevelPaused) << "Esc on the pause panel resumes";
 
-    frames(1, pressing(&PadState::stealth));
-    EXPECT_EQ(h.g().PlayerStatus, blindspot::GlobalVariableScope::PlayerStatusEnterStealth);
+    tap(Source::pad, "x", 0);
+    frames(1);
+    EXPECT_EQ(h().g().PlayerStatus, GlobalVariableScope::PlayerStatusEnterStealth);
+}
+
+// Key presses are events: one that goes down and up within a frame still steers.
+TEST_F(PadFixture, AKeyTapShorterThanAFrameStillSteersForAFrame) {
+    h().start_level(1);
+    h().frames(2);
+    tap(Source::key, "return");
+    tap(Source::key, "right", 0);
+    frames(1);
+    EXPECT_TRUE(h().g().PlayerMoving);
+    frames(2);
+    EXPECT_FALSE(h().g().PlayerMoving);
 }
 
 TEST_F(PadFixture, HoldingConfirmOnThePrivacyNoticeAcceptsIt) {
-    h.g().request_room_swap(h.g().rooms().Splash_room, h.g().rooms().Start_room);
-    h.frames(40);
-    frames(60, pressing(&PadState::confirm));
-    frames(1, {});
-    EXPECT_FALSE(h.g().GamePrivacyShown) << "half way through the notice";
-    frames(400, pressing(&PadState::confirm));
-    EXPECT_TRUE(h.g().GamePrivacyShown) << "letting go half way and holding again goes on";
-    frames(1, {});
-    frames(1, pressing(&PadState::confirm));
-    frames(40, {});
-    EXPECT_TRUE(h.g().rooms().Lobby_room->self_visible());
+    open_room(h().g().rooms().Start_room);
+    down(Source::key, "return");
+    frames(60);
+    up(Source::key, "return");
+    frames(1);
+    EXPECT_FALSE(h().g().GamePrivacyShown) << "half way through the notice";
+    down(Source::key, "return");
+    frames(400);
+    EXPECT_TRUE(h().g().GamePrivacyShown) << "letting go half way and holding again goes on";
+    up(Source::key, "return");
+    frames(1);
+    tap(Source::key, "return", 40);
+    EXPECT_TRUE(h().g().rooms().Lobby_room->self_visible());
+}
+
+// Down reads the notice to its end without answering; there confirm accepts and back
+// declines, and back before the end does nothing.
+TEST_F(PadFixture, TheNoticeIsReadWithDownAndAnsweredAtItsEnd) {
+    for (const Keys& keys : {kKeyboard, kGamepad}) {
+        for (const bool accept : {true, false}) {
+            restart();
+            open_room(h().g().rooms().Start_room);
+            hold(keys.source, keys.back, 10);
+            EXPECT_FALSE(h().engine().quit_requested()) << "no answer before the end";
+            hold(keys.source, keys.down, 600);
+            const engine::Node& notice = h().node("Start_room/GamePrivacy");
+            EXPECT_TRUE(notice.is_shown()) << "read to the end, not answered";
+            const float end = notice.position().y;
+            hold(keys.source, keys.up, 30);
+            EXPECT_GT(notice.position().y, end + 100.0f) << "up reads back";
+            hold(keys.source, keys.down, 60);
+            hold(keys.source, accept ? keys.confirm : keys.back, 2);
+            EXPECT_EQ(h().g().GamePrivacyShown, accept);
+            EXPECT_EQ(h().engine().quit_requested(), !accept);
+        }
+    }
+}
+
+TEST_F(PadFixture, TheFocusMovesOverTheLobbyAndComesBackWhenAPanelCloses) {
+    for (const Keys& keys : {kKeyboard, kGamepad}) {
+        restart();
+        open_room(h().g().rooms().Lobby_room);
+        tap(keys.source, keys.down);
+        EXPECT_EQ(focused(), "Root_Node/Lobby_room/SettingsButton") << "the start button has the focus first";
+        tap(keys.source, keys.right);
+        EXPECT_EQ(focused(), "Root_Node/Lobby_room/CopyrightButton");
+        tap(keys.source, keys.right);
+        EXPECT_EQ(focused(), "Root_Node/Lobby_room/CopyrightButton") << "nothing further right";
+        tap(keys.source, keys.confirm);
+        EXPECT_EQ(h().g().LobbyStatus, GlobalVariableScope::LobbyCopyRight) << "the credits opened";
+        EXPECT_EQ(focused(), "Root_Node/Lobby_room/LobbyCopyrightInterface/CloseButton");
+        tap(keys.source, keys.back);
+        EXPECT_EQ(h().g().LobbyStatus, GlobalVariableScope::LobbyMain);
+        EXPECT_EQ(focused(), "Root_Node/Lobby_room/CopyrightButton");
+        tap(keys.source, keys.up);
+        tap(keys.source, keys.confirm, 40);
+        EXPECT_TRUE(h().g().rooms().LevelSelection_room->self_visible()) << "start leads to the map";
+    }
+}
+
+// The map's focus goes from level to level and the map scrolls to keep it in view.
+TEST_F(PadFixture, TheMapScrollsToKeepTheFocusedLevelInView) {
+    for (auto& unlock : h().g().GameLevelUnlock) unlock = 1;
+    h().g().GameStartHintShown = true;
+    open_room(h().g().rooms().LevelSelection_room);
+    const engine::Vec2 camera = h().engine().view_centre();
+    std::string before = focused();
+    int level_of_last_focus = 0;
+    for (int i = 0; i < 8; ++i) {
+        tap(Source::key, "right", 40);
+        level_of_last_focus = std::stoi(pad.focused()->name().substr(std::string("Button_level").size()));
+        const engine::Vec2 at = h().engine().world_to_view(pad.focused()->world_position());
+        ASSERT_TRUE(at.x > 0 && at.x < 1200 && at.y > 0 && at.y < 540) << focused() << " out of view";
+    }
+    EXPECT_NE(focused(), before);
+    EXPECT_GT(h().engine().view_centre().x, camera.x + 300.0f) << "the map scrolled along";
+    EXPECT_EQ(h().g().LSStatus, GlobalVariableScope::LSMain) << "no level opened on the way";
+    tap(Source::key, "return");
+    EXPECT_EQ(h().g().LSStatus, GlobalVariableScope::LSLevel);
+    EXPECT_EQ(focused(), "Root_Node/LevelSelection_room/LevelInterface/StartButton");
+    EXPECT_EQ(h().g().LSSLevel, level_of_last_focus) << "the focused level opened";
+}
+
+TEST_F(PadFixture, TheFocusShowsAfterAKeyAndHidesAtATouch) {
+    open_room(h().g().rooms().Lobby_room);
+    frames(1);
+    EXPECT_TRUE(pad.focus_outline().empty()) << "no key used yet";
+    tap(Source::key, "down");
+    EXPECT_FALSE(pad.focus_outline().empty());
+    h().press({50.0f, 50.0f});
+    frames(1);
+    h().release();
+    frames(1);
+    EXPECT_TRUE(pad.focus_outline().empty());
 }

@@ -74,8 +74,8 @@ TEST(RecordReplay, RecordsTouchesMadeByThePadControls) {
     h.frames(2);
     const long long frame = static_cast<long long>(h.engine().frames_run());
     PadControls pad;
-    engine::PadState confirm{};
-    confirm.confirm = true;
+    engine::PadInput confirm;
+    confirm.events.push_back({engine::KeyEvent::Source::key, "return", true});
     pad.apply(h.engine(), confirm);  // closes the first hint page
     h.frames(1);
     ASSERT_EQ(recorder.touches().size(), 1u);

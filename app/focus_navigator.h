@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/touch_button.h"
+
+namespace blindspot {
+
+// The buttons that keys reach on the screen shown, and the one among them with the focus.
+//
+// The screen is the topmost panel shown (a panel lays its backdrop over the room), else
+// the shown room. Its buttons are every touch button in it that runs and shows; those
+// that a finger drags rather than taps (the joystick, sliders, scroll arrows, the notice's
+// slide area, a hint page's picture) take no focus. Each screen remembers its focus, so
+// that closing a panel brings the focus back to the button that opened it.
+class FocusNavigator {
+public:
+    // Finds the screen shown now and keeps its focus on a button of it.
+    void refresh(engine::Engine& engine);
+
+    const std::vector<engine::TouchButton*>& buttons() const { return buttons_; }
+    // The first button of the screen with that behaviour, or null.
+    engine::TouchButton* button(std::string_view behaviour) const;
+    engine::TouchButton* focused() const { return focused_; }
+    // Moves the focus to the nearest focusable button in `direction` (a unit axis) from
+    // the focused one; stays where it is when there is none that way.
+    void move(engine::Engine& engine, engine::Vec2 direction);
+
+private:
+    engine::Node* scope_ = nullptr;
+    std::vector<engine::TouchButton*> buttons_;
+    std::vector<engine::TouchButton*> focusable_;
+    engine::TouchButton* focused_ = nullptr;
+    std::map<const engine::Node*, engine::TouchButton*> remembered_;
+};
+
+}  // namespace blindspot

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <fstream>
+
+#include "app/harness.h"
+#include "app/run_plan.h"
+#include "app/touch_script.h"
+
+namespace blindspot {
+namespace {
+
+// The same play on the gamepad: each key of the script becomes the button that does
+// the same.
+TouchScript on_gamepad(TouchScript script) {
+    const std::map<std::string, std::string> buttons{{"return", "a"},     {"escape", "b"},      {"up", "dpup"},
+                                                     {"down", "dpdown"}, {"left", "dpleft"}, {"right", "dpright"}};
+    for (ScriptCommand& c : script.commands) {
+        if (c.kind != ScriptCommand::Kind::key) continue;
+        c.key.source = engine::KeyEvent::Source::pad;
+        c.key.name = buttons.at(c.key.name);
+    }
+    return script;
+}
+
+}  // namespace
+
+// From a fresh start into level 1, failed, restarted and out to the map, by keys alone
+// and by gamepad buttons alone; no touch but theirs.
+TEST(KeyboardPlay, AFreshStartPlaysLevelOneFailsRestartsAndLeavesWithKeysAlone) {
+    std::string error;
+    const auto keys = load_touch_script(std::string(BLINDSPOT_SOURCE_DIR) + "/examples/keys_only.script", error);
+    ASSERT_TRUE(keys) << error;
+    for (const bool gamepad : {false, true}) {
+        SCOPED_TRACE(gamepad ? "gamepad" : "keyboard");
+        Harness h;
+        RunPlan plan(std::nullopt, std::nullopt, gamepad ? on_gamepad(*keys) : *keys);
+        bool failed = false;
+        bool restarted = false;
+        for (long long frame = 0; plan.before_frame(h.game(), frame, error) == RunPlan::Next::frame; ++frame) {
+            h.frames(1);
+            if (h.g().PlayerGameStatus == GlobalVariableScope::PlayerGameStatusFailed) failed = true;
+            if (failed && h.g().rooms().Game_room->is_running() && h.g().PlayerGameStatus == 0) restarted = true;
+        }
+        EXPECT_TRUE(error.empty()) << error;
+        EXPECT_TRUE(h.g().GamePrivacyShown);
+        EXPECT_TRUE(failed) << "caught in level 1";
+        EXPECT_TRUE(restarted) << "played again after the failed panel";
+        EXPECT_TRUE(h.g().rooms().LevelSelection_room->is_running()) << "back on the map";
+        EXPECT_FALSE(h.g().rooms().Game_room->is_shown());
+    }
+}
+
+TEST(KeyboardPlay, ScriptsNameTheirKeysAndButtonsOrSayWhatIsWrong) {
+    const struct {
+        const char* line;
+        const char* fault;  // empty: the line is good
+    } cases[] = {
+        {"3 key return down", ""},
+        {"3 pad dpleft up", ""},
+        {"3 key enter down", "unknown key 'enter' (known: up, down"},
+        {"3 pad y down", "unknown gamepad button 'y' (known: dpup"},
+        {"3 key space pressed", "a key goes 'down' or 'up', not 'pressed'"},
+        {"3 pad a", "'pad' needs a NAME and down or up"},
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "blindspot-keys.script";
+    for (const auto& c : cases) {
+        std::ofstream(file) << "# keys\n" << c.line << "\n";
+        std::string error;
+        const auto script = load_touch_script(file, error);
+        if (!*c.fault) {
+            EXPECT_TRUE(script) << c.line << ": " << error;
+        } else {
+            EXPECT_FALSE(script) << c.line;
+            EXPECT_NE(error.find(file.string() + ":2: " + c.fault), std::string::npos) << error;
+        }
+    }
+    std::filesystem::remove(file);
+}
+
+}  // namespace blindspot
