@@ -1,5 +1,7 @@
 #include "game/game_room.h"
 
+#include <cmath>
+
 #include "engine/physics_bodies.h"
 #include "game/level_catalogue.h"
 
@@ -103,8 +105,10 @@ void game_room::record_outcome() {
         // The panel's progress rule reads this entry as soon as it is shown.
         g.GameLevelUnlock[level] = 2;
         enable_and_show_node(*LevelAccomplishInterface);
-        // The record keeps the longest completion.
-        if (g.GameLSTime[level] < g.PlayerConsumedTime) g.GameLSTime[level] = g.PlayerConsumedTime;
+        // The record keeps the longest completion; a damaged record (not a finite number)
+        // never compares and would never be replaced.
+        const double recorded = g.GameLSTime[level];
+        if (!std::isfinite(recorded) || recorded < g.PlayerConsumedTime) g.GameLSTime[level] = g.PlayerConsumedTime;
         const double time = g.PlayerConsumedTime;
         g.GameLSStar[level] = time <= g.GameFullStarTime[level] ? 3 : time <= g.GameTwoStarTime[level] ? 2 : 1;
         if (g.LSSLevel < kLevelCount && g.GameLevelUnlock[level + 1] == 0) g.GameLevelUnlock[level + 1] = 1;

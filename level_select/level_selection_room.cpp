@@ -1,5 +1,7 @@
 #include "level_select/level_selection_room.h"
 
+#include "state/usable_values.h"
+
 namespace blindspot {
 
 void level_selection_room::set_up() {
@@ -8,7 +10,7 @@ void level_selection_room::set_up() {
     // StoryInterface hides itself in its first update when no page is due.
     story_ = &node().get("StoryInterface");
     g.LSStatus = GlobalVariableScope::LSMain;
-    g.CPosition = g.GameLSSelection;
+    g.CPosition = usable_map_centre(g.GameLSSelection);
 
     placed_ = {
         {&node().get("DetailButton"), {510.0f, -240.0f}},

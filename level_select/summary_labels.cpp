@@ -1,5 +1,6 @@
 #include "level_select/summary_labels.h"
 
+#include <cmath>
 #include <limits>
 
 namespace blindspot {
@@ -24,7 +25,10 @@ std::string total_star::text() const { return std::to_string(star_total(g.GameLS
 
 std::string total_time::text() const {
     double total = 0.0;
-    for (double t : g.GameLSTime) total += t;
+    // A time that is not a number says nothing of play; it must not blank the total.
+    for (double t : g.GameLSTime) {
+        if (std::isfinite(t)) total += t;
+    }
     return clock_text(total);
 }
 

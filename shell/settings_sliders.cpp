@@ -1,9 +1,9 @@
 #include "shell/settings_sliders.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/audio_player.h"
+#include "state/usable_values.h"
 
 namespace blindspot {
 
@@ -20,8 +20,7 @@ void settings_slider::update(double) {
     } else {
         // A level read from a hand-edited file may lie outside 0..1 or not be a number;
         // the knob still stays on its track.
-        const double level = std::isfinite(g.*level_) ? std::clamp(g.*level_, 0.0, 1.0) : 0.0;
-        offset = static_cast<float>(-kHalfLength + level * 2.0 * kHalfLength);
+        offset = static_cast<float>(-kHalfLength + usable_level(g.*level_) * 2.0 * kHalfLength);
     }
     knob_->set_position({0.0f, direction_ * offset});
 }

@@ -20,13 +20,6 @@ constexpr double kStarTimes[kLevelCount][2] = {
     {70, 75},   {135, 140}, {115, 120}, {90, 95},   {115, 120}, {165, 170},
 };
 
-// A file that cannot be read whole is kept aside before the defaults replace it.
-void report_unreadable(engine::Storage& storage, const char* file, const char* why) {
-    const bool kept = storage.keep_copy(file, ".bad");
-    std::cerr << "blindspot: " << (storage.directory() / file).string() << " " << why << "; "
-              << (kept ? "kept it as " + std::string(file) + ".bad and " : std::string()) << "using the defaults\n";
-}
-
 }  // namespace
 
 PerLevel<std::int64_t> GlobalVariableScope::first_run_unlocks() {
@@ -52,32 +45,69 @@ GlobalVariableScope::GlobalVariableScope(engine::Storage& storage) : storage_(st
     }
 }
 
-void GlobalVariableScope::save(const char* file, const std::vector<std::uint8_t>& bytes) {
-    std::string error;
-    if (storage_.write(file, bytes, error)) return;
-    ++failed_saves_;
-    std::cerr << "blindspot: could not save " << (storage_.directory() / file).string() << ": " << error
-              << "; the previous file is left as it was\n";
+std::optional<std::vector<std::uint8_t>> GlobalVariableScope::load(SaveFile& file) {
+    engine::FileRead read = storage_.load(file.name);
+    const std::string path = (storage_.directory() / file.name).string();
+    switch (read.status) {
+        case engine::FileRead::Status::ok:
+            if (read.bytes.size() >= file.size) return std::move(read.bytes);
+            if (!storage_.keep_bad_copy(file.name)) {
+                file.kept = true;
+                std::cerr << "blindspot: " << path << " is shorter than " << file.size
+                          << " bytes and cannot be copied aside; it is left as it is and not saved over in this run\n";
+                return std::nullopt;
+            }
+            std::cerr << "blindspot: " << path << " is shorter than " << file.size << " bytes; kept it as "
+                      << engine::Storage::bad_copy_name(file.name, 0) << "\n";
+            save(file, file.name == kSettingsFile ? settings_bytes() : progress_bytes());
+            return std::nullopt;
+        case engine::FileRead::Status::missing:
+            // Gone since the start: what is in memory is all there is.
+            return std::nullopt;
+        case engine::FileRead::Status::not_a_file:
+        case engine::FileRead::Status::unreadable:
+            if (!file.kept) {
+                std::cerr << "blindspot: " << path << " " << (read.error.empty() ? "cannot be read" : read.error)
+                          << "; playing on without it, and it is not saved over in this run\n";
+            }
+            file.kept = true;
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
-void GlobalVariableScope::SaveSettings() {
+void GlobalVariableScope::save(SaveFile& file, const std::vector<std::uint8_t>& bytes) {
+    if (file.kept) return;
+    const std::string path = (storage_.directory() / file.name).string();
+    std::string error;
+    if (storage_.write(file.name, bytes, error)) {
+        if (!file.failure.empty()) std::cerr << "blindspot: saved " << path << " again\n";
+        file.failure.clear();
+        return;
+    }
+    ++failed_saves_;
+    // A held slider saves every frame: say it once, and again only when the fault changes.
+    if (error != file.failure) {
+        std::cerr << "blindspot: could not save " << path << ": " << error << "; the previous file is left as it was\n";
+    }
+    file.failure = error.empty() ? "failed" : error;
+}
+
+std::vector<std::uint8_t> GlobalVariableScope::settings_bytes() const {
     engine::ByteWriter out;
     out.u8(GameSplash ? 1 : 0);
     out.u8(GameElement ? 1 : 0);
     out.f32(float(GameSound));
     out.f32(float(GameMusic));
     out.u8(GameSplashPlayed ? 1 : 0);
-    save(kSettingsFile, out.bytes());
+    return out.bytes();
 }
 
+void GlobalVariableScope::SaveSettings() { save(settings_file_, settings_bytes()); }
+
 void GlobalVariableScope::LoadSettings() {
-    const auto bytes = storage_.read(kSettingsFile);
-    if (!bytes || bytes->size() < kSettingsSize) {
-        report_unreadable(storage_, kSettingsFile, bytes ? "is shorter than 11 bytes" : "cannot be read");
-        reset_settings();
-        SaveSettings();
-        return;
-    }
+    const auto bytes = load(settings_file_);
+    if (!bytes) return;
     engine::ByteReader in(*bytes);
     GameSplash = in.u8() != 0;
     GameElement = in.u8() != 0;
@@ -86,7 +116,7 @@ void GlobalVariableScope::LoadSettings() {
     GameSplashPlayed = in.u8() != 0;
 }
 
-void GlobalVariableScope::SaveLevel() {
+std::vector<std::uint8_t> GlobalVariableScope::progress_bytes() const {
     engine::ByteWriter out;
     out.u8(GameNextLevel ? 1 : 0);
     out.f32(GameLSSelection.x);
@@ -100,17 +130,14 @@ void GlobalVariableScope::SaveLevel() {
     out.u8(GameStartHintShown ? 1 : 0);
     out.u8(GameEndHintShown ? 1 : 0);
     out.u8(GamePrivacyShown ? 1 : 0);
-    save(kProgressFile, out.bytes());
+    return out.bytes();
 }
 
+void GlobalVariableScope::SaveLevel() { save(progress_file_, progress_bytes()); }
+
 void GlobalVariableScope::LoadLevel() {
-    const auto bytes = storage_.read(kProgressFile);
-    if (!bytes || bytes->size() < kProgressSize) {
-        report_unreadable(storage_, kProgressFile, bytes ? "is shorter than 410 bytes" : "cannot be read");
-        reset_progress();
-        SaveLevel();
-        return;
-    }
+    const auto bytes = load(progress_file_);
+    if (!bytes) return;
     engine::ByteReader in(*bytes);
     GameNextLevel = in.u8() != 0;
     GameLSSelection.x = in.f32();
@@ -213,26 +240,6 @@ std::size_t GlobalVariableScope::level_index(std::int64_t level_number) {
     if (level_number < 1) return 0;
     if (level_number > kLevelCount) return kLevelCount - 1;
     return std::size_t(level_number - 1);
-}
-
-void GlobalVariableScope::reset_settings() {
-    GameSplash = false;
-    GameElement = true;
-    GameSound = 1.0;
-    GameMusic = 1.0;
-    GameSplashPlayed = false;
-}
-
-void GlobalVariableScope::reset_progress() {
-    GameNextLevel = false;
-    GameLSSelection = {150.0f, 630.0f};
-    GameProgress = 0;
-    GameLevelUnlock = first_run_unlocks();
-    GameLSTime = {};
-    GameLSStar = {};
-    GameStartHintShown = false;
-    GameEndHintShown = false;
-    GamePrivacyShown = false;
 }
 
 std::string clock_text(double seconds) {

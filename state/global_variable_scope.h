@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,12 +141,28 @@ public:
     int failed_saves() const { return failed_saves_; }
 
 private:
+    // One save file and what this run has learnt about it.
+    struct SaveFile {
+        const char* name;
+        std::size_t size;
+        // The file is there but could not be read: it is kept as it is, so nothing in
+        // this run saves over it.
+        bool kept = false;
+        // What the last failed save said; empty while saving works. Repeats stay silent.
+        std::string failure;
+    };
+
     static PerLevel<std::int64_t> first_run_unlocks();
-    void reset_settings();
-    void reset_progress();
-    void save(const char* file, const std::vector<std::uint8_t>& bytes);
+    // The file's bytes when they can be loaded; otherwise says why once, and the fields in
+    // memory stay as they are.
+    std::optional<std::vector<std::uint8_t>> load(SaveFile& file);
+    void save(SaveFile& file, const std::vector<std::uint8_t>& bytes);
+    std::vector<std::uint8_t> settings_bytes() const;
+    std::vector<std::uint8_t> progress_bytes() const;
 
     engine::Storage& storage_;
+    SaveFile settings_file_{kSettingsFile, kSettingsSize, false, {}};
+    SaveFile progress_file_{kProgressFile, kProgressSize, false, {}};
     Rooms rooms_;
     std::function<void()> level_initialize_;
     int failed_saves_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/sprite.h"
 #include "engine/touch_button.h"
+#include "state/usable_values.h"
 
 namespace blindspot {
 
@@ -27,7 +28,7 @@ void pause_slider::update(double) {
         g.SaveSettings();
         Button->set_position({0.0f, -offset});
     } else {
-        Button->set_position({0.0f, float(kHalfTravel - 2.0 * kHalfTravel * value)});
+        Button->set_position({0.0f, float(kHalfTravel - 2.0 * kHalfTravel * usable_level(value))});
     }
 }
 

@@ -57,7 +57,10 @@ TTF_Font* SdlDrawer::font(int pixel_size) {
 }
 
 void SdlDrawer::draw(const DrawList& items, Vec2 view_centre) {
-    draw_region(items, view_centre - kViewSize * 0.5f, 1.0f, kViewSize);
+    // A camera that is not at a place would turn every position into a NaN, which the
+    // software renderer does not survive: the view stays where it last was.
+    if (std::isfinite(view_centre.x) && std::isfinite(view_centre.y)) last_view_centre_ = view_centre;
+    draw_region(items, last_view_centre_ - kViewSize * 0.5f, 1.0f, kViewSize);
 }
 
 void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size) {
@@ -66,6 +69,7 @@ void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pi
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 12, 16, 28, 255);
     SDL_RenderClear(renderer_);
+    if (!std::isfinite(world_top_left.x) || !std::isfinite(world_top_left.y) || !std::isfinite(pixels_per_unit)) return;
     for (const DrawItem& item : items) {
         if (!finite(item)) continue;
         const Vec2 at = (item.world.t - world_top_left) * pixels_per_unit;

@@ -42,6 +42,7 @@ private:
     std::filesystem::path assets_dir_;
     float text_scale_;
     float pixels_per_unit_ = 1.0f;
+    Vec2 last_view_centre_{};
     Vec2 output_size_{};
     std::map<std::string, SDL_Texture*> textures_;
     std::map<int, TTF_Font*> fonts_;
