@@ -11,7 +11,9 @@ void result_panel_button::update(double) {
 }
 
 void result_panel_button::on_press() {
-    if (g.PlayerGameStatus == G::PlayerGameStatusProceeding) return;
+    // A second tap while the first one's transition runs would be ignored as a request,
+    // but Next would still have raised the level: the whole press is ignored instead.
+    if (g.PlayerGameStatus == G::PlayerGameStatusProceeding || g.RoomIsSwap) return;
     set_look(1);
     act();
     play_click();

@@ -133,6 +133,20 @@ TEST_F(ResultPanels, NextStartsTheFollowingLevelThroughARebuild) {
     EXPECT_LT(g().PlayerConsumedTime, 2 * kFrame);
 }
 
+// A second tap on Next while the first one's transition runs is ignored whole: were it to
+// raise the level again, level 3, still locked, would start.
+TEST_F(ResultPanels, ASecondTapOnNextDuringTheTransitionLeavesNoTrace) {
+    start();
+    end_level(G::PlayerGameStatusCompleted, 20.0);
+    h.tap("next_button");
+    ASSERT_TRUE(g().RoomIsSwap);
+    h.tap("next_button");
+    EXPECT_EQ(g().LSSLevel, 2);
+    finish_transition();
+    EXPECT_EQ(g().LSSLevel, 2);
+    EXPECT_EQ(g().GameLevelUnlock[2], 0);
+}
+
 struct ButtonCase {
     const char* name;
     std::int64_t outcome;
