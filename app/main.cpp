@@ -6,11 +6,13 @@
 
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
+#include "app/data_folder_lock.h"
 #include "app/harness.h"
 #include "app/level_json.h"
 #include "app/level_picture.h"
 #include "app/run_outcome.h"
 #include "app/run_plan.h"
+#include "app/startup_report.h"
 #include "app/state_json.h"
 #include "app/touch_recorder.h"
 #include "app/touch_script.h"
@@ -136,6 +138,12 @@ int main(int argc, char** argv) {
         return fail(std::string("no per-user data directory (") + SDL_GetError() + "); use --data-dir");
     }
 
+    blindspot::DataFolderLock folder_lock;
+    if (!folder_lock.acquire(data_dir, error)) {
+        std::cerr << "blindspot: " << error << "\n";
+        return 1;
+    }
+
     std::optional<blindspot::TouchScript> script;
     if (cl->script) {
         script = blindspot::load_touch_script(*cl->script, error);
@@ -215,6 +223,7 @@ int main(int argc, char** argv) {
             if (!window.save_png(*cl->screenshot, error)) std::cerr << "blindspot: " << error << "\n";
         }
         window.present();
+        blindspot::report_presented_frame(frame);
         if (game.engine().quit_requested()) break;
         ++frame;
     }
