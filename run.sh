@@ -3,16 +3,17 @@
 #   ./run.sh [game options]    build and play (see ./run.sh --help)
 #   ./run.sh test              build and run every test
 #   ./run.sh bench             build optimised and run the benchmarks
+#   ./run.sh fuzz [SECONDS]    build the fuzz targets with clang, ASan and UBSan and run
+#                              each for SECONDS (600 by default)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-          libbox2d-dev libopenal-dev libgtest-dev libgmock-dev libbenchmark-dev)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
+need_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  ((${#missing[@]})) || return 0
   if [[ $(id -u) -eq 0 ]]; then
     echo "Installing ${missing[*]}"
     apt-get update -qq
@@ -22,7 +23,10 @@ if ((${#missing[@]})); then
     echo "  sudo apt-get install -y ${missing[*]}"
     exit 1
   fi
-fi
+}
+
+need_packages cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
+  libbox2d-dev libopenal-dev libgtest-dev libgmock-dev libbenchmark-dev
 
 build() {
   local dir=$1 type=$2
@@ -38,6 +42,22 @@ case ${1:-} in
     # Tests run headless: no display, no audio device.
     export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  fuzz)
+    need_packages clang libclang-rt-14-dev
+    seconds=${2:-600}
+    [[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: ./run.sh fuzz [SECONDS]" >&2; exit 2; }
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLINDSPOT_FUZZ=ON > /dev/null
+    cmake --build build-fuzz --target blindspot_loaders_fuzzer blindspot_play_fuzzer
+    export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
+    # New finds go to a working corpus beside the build; the committed seeds stay as they are.
+    for target in loaders play; do
+      corpus=build-fuzz/corpus-$target
+      mkdir -p "$corpus" build-fuzz/findings-$target
+      cp -n fuzz/corpus/* "$corpus/"
+      ./build-fuzz/blindspot_${target}_fuzzer -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
+        -artifact_prefix=build-fuzz/findings-$target/ -print_final_stats=1 "$corpus"
+    done
     ;;
   bench)
     build build-release Release
