@@ -1,20 +1,11 @@
 #include "app/json_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "app/number_text.h"
+
 namespace blindspot {
-namespace {
-
-template <class Number>
-void append_number(std::string& out, Number v) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
-    out.append(text, ec == std::errc() ? end : text);
-}
-
-}  // namespace
 
 void JsonWriter::before_value(bool is_object_value) {
     if (after_key_) {
@@ -74,21 +65,21 @@ JsonWriter& JsonWriter::value(bool v) {
 
 JsonWriter& JsonWriter::value(std::int64_t v) {
     before_value(false);
-    append_number(out_, v);
+    out_ += std::to_string(v);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(double v) {
     if (!std::isfinite(v)) return null();
     before_value(false);
-    append_number(out_, v);
+    out_ += shortest_text(v);
     return *this;
 }
 
 JsonWriter& JsonWriter::value(float v) {
     if (!std::isfinite(v)) return null();
     before_value(false);
-    append_number(out_, v);
+    out_ += shortest_text(v);
     return *this;
 }
 

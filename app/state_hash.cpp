@@ -1,7 +1,7 @@
 #include "app/state_hash.h"
 
 #include <array>
-#include <bit>
+#include <cstring>
 #include <cstdio>
 #include <string_view>
 
@@ -16,8 +16,8 @@ class Fnv1a {
 public:
     void add(bool v) { byte(v ? 1 : 0); }
     void add(std::int64_t v) { word(static_cast<std::uint64_t>(v), 8); }
-    void add(double v) { word(std::bit_cast<std::uint64_t>(v), 8); }
-    void add(float v) { word(std::bit_cast<std::uint32_t>(v), 4); }
+    void add(double v) { word(exact_bits<std::uint64_t>(v), 8); }
+    void add(float v) { word(exact_bits<std::uint32_t>(v), 4); }
     void add(Vec2 v) {
         add(v.x);
         add(v.y);
@@ -36,6 +36,13 @@ public:
     std::uint64_t value() const { return hash_; }
 
 private:
+    // std::bit_cast, which the web build's library lacks.
+    template <class Bits, class Number>
+    static Bits exact_bits(Number v) {
+        Bits bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
     void byte(unsigned char b) {
         hash_ ^= b;
         hash_ *= 0x100000001b3ULL;

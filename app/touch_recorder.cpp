@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <set>
+
+#include "app/number_text.h"
 
 namespace blindspot {
 namespace {
@@ -13,10 +14,8 @@ namespace {
 using Type = engine::TouchEvent::Type;
 
 void append_coordinate(std::string& out, float v) {
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, v);
     out += ' ';
-    out.append(text, ec == std::errc() ? end : text);
+    out += shortest_text(v);
 }
 
 std::string command_line(long long frame, const engine::TouchEvent& e) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/key_bindings.h"
+#include "app/number_text.h"
 #include "app/targets.h"
 
 namespace blindspot {
@@ -17,6 +18,8 @@ bool number(const std::string& text, T& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+bool number(const std::string& text, float& out) { return parse_float(text, out); }
 
 std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd) {
     if (!number(words[0], cmd.frame) || cmd.frame < 0) return "the frame '" + words[0] + "' is not a whole number >= 0";
