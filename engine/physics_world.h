@@ -25,7 +25,9 @@ inline constexpr float kUnitsPerMetre = 40.0f;
 class PhysicsWorld {
 public:
     static constexpr double kStepSeconds = 1.0 / 60.0;
-    static constexpr int kMaxStepsPerFrame = 8;
+    // Enough steps for the longest frame the engine counts (0.25 s): the agent keeps pace
+    // with the level clock down to 4 frames a second.
+    static constexpr int kMaxStepsPerFrame = 15;
 
     PhysicsWorld();
     ~PhysicsWorld();
