@@ -196,7 +196,8 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
     const std::uint64_t presses = engine.touch().presses();
     if (presses - presses_seen_ > own_presses_) focus_shown_ = false;
     presses_seen_ = presses;
-    own_presses_ = 0;
+    own_presses_ = early_presses_;
+    early_presses_ = 0;
 
     // Nothing to do for a game played by touch alone.
     const bool idle = input.events.empty() && backlog_.empty() && input.stick.length() < 0.2f && !focus_shown_ &&
@@ -250,7 +251,11 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
 
 void PadControls::pause_play(engine::Engine& engine) {
     navigator_.refresh(engine);
+    const std::uint64_t before = own_presses_;
     if (in_play() && !tap_down_) tap_first(engine, {"pause_button"});
+    // Queued before this frame's apply: it is dispatched in the frame after that.
+    early_presses_ += own_presses_ - before;
+    own_presses_ = before;
 }
 
 engine::DrawList PadControls::focus_outline() const {

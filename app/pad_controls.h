@@ -59,6 +59,7 @@ private:
     bool focus_shown_ = false;
     std::uint64_t presses_seen_ = 0;
     std::uint64_t own_presses_ = 0;
+    std::uint64_t early_presses_ = 0;
     bool stick_down_ = false;
     bool tap_down_ = false;
     std::optional<engine::Vec2> consent_at_;

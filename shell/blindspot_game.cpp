@@ -28,6 +28,16 @@ BlindspotGame::BlindspotGame(std::filesystem::path data_dir, std::unique_ptr<eng
 
 std::filesystem::path BlindspotGame::assets_directory() {
     if (const char* dir = std::getenv("BLINDSPOT_ASSETS"); dir && *dir) return dir;
+    // Beside the program, or where an install puts them under its prefix, from wherever
+    // it is started; else the source tree it was built from.
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::filesystem::path folder = program.parent_path();
+        for (const std::filesystem::path& dir : {folder / "assets", folder.parent_path() / "share" / "blindspot" / "assets"}) {
+            if (std::filesystem::is_directory(dir / "images", ec)) return dir;
+        }
+    }
     return BLINDSPOT_SOURCE_ASSETS;
 }
 

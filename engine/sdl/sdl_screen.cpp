@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 
@@ -69,6 +70,8 @@ const char* key_name(SDL_Scancode code) {
         default: return nullptr;
     }
 }
+
+constexpr const char* kNoDisplay = "no display to show a window on";
 
 // No window can be seen through these: they stand in when there is no display.
 bool invisible_driver(const char* driver) {
@@ -170,12 +173,16 @@ bool SdlWindow::open(bool fullscreen, std::string& error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The game pauses itself when it loses the focus; it stays on screen meanwhile.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        error = kNoDisplay;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
     }
     if (invisible_driver(SDL_GetCurrentVideoDriver())) {
-        error = "no display to show a window on";
+        error = kNoDisplay;
         return false;
     }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

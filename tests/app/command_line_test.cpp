@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -82,7 +84,7 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--headless", "--autoplay", "all", "--record", "x.script"}, {"--headless", "--autoplay", "all", "--data-dir", "d"},
         {"--record", ""},      {"--dump-level", "0"}, {"--dump-level", "31"}, {"--dump-level", "1", "--headless"},
         {"--render-level", "1"}, {"--render-level", "1", ""}, {"--render-level", "31", "x.png"},
-        {"--headless", "--render-level", "1", "x.png"}};
+        {"--headless", "--render-level", "1", "x.png"}, {"--headless", "--fullscreen"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse_command_line(args, error)) << args[0];
@@ -142,6 +144,19 @@ TEST(Program, BadArgumentsExitWithTwoAndTheUsage) {
     const ProgramRun run = run_blindspot("--level 99");
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_NE(run.out.find("usage: blindspot"), std::string::npos);
+}
+
+// Without a display the game says so in one line, points to --headless and stops, rather
+// than running on unseen.
+TEST(Program, WithoutADisplayItSaysSoInOneLineAndExitsWithOne) {
+    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "SDL_VIDEODRIVER=dummy"}) {
+        TempDir dir;
+        const ProgramRun run = run_blindspot("--data-dir " + dir.path().string(), env);
+        EXPECT_EQ(run.exit_code, 1) << env;
+        EXPECT_NE(run.out.find("no display"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("--headless"), std::string::npos) << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+    }
 }
 
 TEST(Program, PrintsTheStateAsJsonAndWritesAScreenshotHeadless) {
