@@ -27,6 +27,9 @@ RED_RIM = (255, 120, 120)
 GREEN = (70, 235, 130)
 GOLD = (255, 198, 64)
 VIOLET = (150, 90, 255)
+# The HUD's energy bar fills (player/player_tree.cpp).
+HUD_DASH = (255, 196, 48)
+HUD_STEALTH = (96, 200, 255)
 
 
 def rgba(rgb, a):
@@ -310,10 +313,11 @@ def info_place_base(ppu=1.5):
     c.add(glow, blur=5)
     lay = c.layer()
     lay.ring(120, 120, 106, 7, rgba(GREEN, 240))
+    lay.ring(120, 120, 113, 3, (0, 24, 10, 220))
     for a in range(0, 360, 20):
-        lay.arc(120, 120, 90, a, a + 10, rgba(GREEN, 130), 2.5)
+        lay.arc(120, 120, 90, a, a + 10, rgba(GREEN, 210), 5)
     c.add(lay)
-    data_icon(c, 120, 120, 1.0, (190, 255, 215), (30, 110, 64))
+    data_icon(c, 120, 120, 1.25, (190, 255, 215), (30, 110, 64))
     return c.result()
 
 
@@ -342,16 +346,22 @@ def progress_glow(rgb, core, ppu=1.5):
 
 def exit_place_base(ppu=1.5):
     c = Canvas(240, 240, ppu)
-    c.radial(120, 120, 112, GOLD, lambda t: 0.14 * smooth(1.0, 0.9, t) + 0.08 * smooth(0.6, 0.95, t) * smooth(1.0, 0.95, t))
+    inner = c.mask(lambda lay: lay.rrect(22, 22, 218, 218, 18, fill=255))
+    c.radial(120, 120, 140, GOLD, lambda t: 0.16 * smooth(1.0, 0.6, t), mask=inner)
     glow = c.layer()
-    glow.ring(120, 120, 106, 10, rgba(GOLD, 200))
+    glow.rrect(14, 14, 226, 226, 22, outline=rgba(GOLD, 200), width=10)
     c.add(glow, blur=5)
     lay = c.layer()
-    lay.ring(120, 120, 106, 7, rgba(GOLD, 240))
-    for a in range(0, 360, 20):
-        lay.arc(120, 120, 90, a, a + 10, rgba(GOLD, 130), 2.5)
+    lay.rrect(14, 14, 226, 226, 22, outline=(20, 12, 0, 230), width=14)
+    lay.rrect(16, 16, 224, 224, 20, outline=rgba(GOLD, 250), width=7)
+    # Black and gold chevrons at the corners, like the doors' hazard stripes.
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+        cx, cy = 120 - sx * 84, 120 - sy * 84
+        for k in (0, 12):
+            lay.line([(cx + sx * k, cy + sy * (22 + k)), (cx + sx * k, cy + sy * k), (cx + sx * (22 + k), cy + sy * k)],
+                     rgba(GOLD, 220 - 80 * (k > 0)), 4)
     c.add(lay)
-    exit_glyph(c, 120, 120, 1.0, (255, 232, 160), 255)
+    exit_glyph(c, 120, 120, 1.15, (255, 232, 160), 255)
     return c.result()
 
 
@@ -389,11 +399,20 @@ def red_light(w, h, ppu, shape, centre, reach, ss=4):
     c = Canvas(w, h, ppu, ss=ss)
     m = c.mask(lambda lay: shape(lay, 255, None, 0))
     c.radial(centre[0], centre[1], reach, RED, lambda t: 0.36 + 0.14 * smooth(1.0, 0.0, t), mask=m)
+    # Diagonal hatching: the pattern that says "danger" in greyscale as well as in red.
+    hatch = c.layer()
+    for x in range(-round(h), round(w + h), 22):
+        hatch.line([(x, 0), (x + h, h)], rgba((255, 190, 190), 120), 5, caps=False)
+    c.add(hatch, mask=m)
     rim = c.layer()
     shape(rim, None, rgba(RED_RIM, 255), 6)
     c.add(rim, blur=3, opacity=0.6, mask=m)
+    # A dark band under a bright edge keeps the rim visible on light and dark floor alike.
+    dark = c.layer()
+    shape(dark, None, (20, 0, 6, 230), 9)
+    c.add(dark, mask=m)
     edge = c.layer()
-    shape(edge, None, rgba(RED_RIM, 240), 3)
+    shape(edge, None, rgba((255, 215, 215), 250), 4)
     c.add(edge)
     return c
 
@@ -443,6 +462,8 @@ def light_alert(ppu=2):
     lay.poly(tri, fill=(44, 26, 8, 235))
     lay.line(tri + [tri[0]], (255, 186, 36, 255), 9)
     lay.text(60, 70, "!", 62, (255, 196, 48, 255))
+    for a in range(0, 360, 30):
+        lay.arc(60, 66, 56, a, a + 15, (255, 236, 200, 230), 4)
     c.add(lay)
     return c.result()
 
@@ -715,7 +736,8 @@ def close_icon(pressed, ppu=2):
 
 def panel(ppu=1, top=(18, 28, 46), bottom=(9, 13, 24), edge=(80, 200, 240)):
     c = Canvas(900, 460, ppu)
-    c.paint(c.vgrad(top + (228,), bottom + (228,)),
+    # Nearly opaque, so nothing behind competes with the words.
+    c.paint(c.vgrad(top + (250,), bottom + (250,)),
             lambda m: m.rrect(2, 2, 898, 458, 28, fill=255))
     lay = c.layer()
     lay.rrect(2, 2, 898, 458, 28, outline=edge + (200,), width=2)
@@ -922,7 +944,7 @@ def page_dash(c):
         lines.line([(515, y), (560, y)], rgba(ICE, 120), 3)
     c.add(lines)
     sprite(c, player_main, 0.95, 740, 180)
-    bar(c, 610, 268, 220, 0.55, CYAN, "DASH")
+    bar(c, 610, 268, 220, 0.55, HUD_DASH, "DASH")
 
 
 def page_lights(c):
@@ -955,7 +977,7 @@ def page_stealth(c):
     sprite(c, player_stealth, 0.95, 540, 180, opacity=0.85)
     label(c, 760, 150, "NO", 24, (255, 120, 120))
     label(c, 760, 178, "MOVING", 24, (255, 120, 120))
-    bar(c, 680, 280, 150, 0.35, VIOLET, "STEALTH")
+    bar(c, 680, 280, 150, 0.35, HUD_STEALTH, "STEALTH")
     arrow_glyph(c, 790, 252, 740, 252, (200, 170, 255), 220, 5, 12)
 
 
@@ -969,9 +991,7 @@ def page_info(c):
     sprite(c, pointer, 0.95, 236, 197, GREEN)
     sprite(c, info_place_base, 0.8, 650, 197)
     sprite(c, progress_glow, 0.8, 650, 197, GREEN, (220, 255, 230), opacity=0.45)
-    timer = c.layer()
-    timer.arc(650, 197, 104, -90, 150, rgba(GREEN, 255), 8)
-    c.add(timer)
+    progress_ring_onto(c, 650, 197, 0.8, 240 / 360)
     label(c, 780, 120, "3 s", 34, (255, 255, 255))
 
 
@@ -986,9 +1006,7 @@ def page_leave(c):
     sprite(c, pointer, 0.95, 236, 197, GOLD)
     sprite(c, exit_place_base, 0.8, 650, 197)
     sprite(c, progress_glow, 0.8, 650, 197, GOLD, (255, 245, 210), opacity=0.45)
-    timer = c.layer()
-    timer.arc(650, 197, 104, -90, 150, rgba(GOLD, 255), 8)
-    c.add(timer)
+    progress_ring_onto(c, 650, 197, 0.8, 240 / 360)
     label(c, 780, 120, "3 s", 34, (255, 255, 255))
 
 
@@ -1084,10 +1102,10 @@ def title(ppu=1.5):
 def start_hint(ppu=1.5):
     c = Canvas(500, 50, ppu)
     glow = c.layer()
-    glow.text(250, 26, "Touch to start", 34, rgba(CYAN, 220))
+    glow.text(250, 26, "Tap or click to start", 34, rgba(CYAN, 220))
     c.add(glow, blur=4, opacity=0.7)
     lay = c.layer()
-    lay.text(250, 26, "Touch to start", 34, (255, 255, 255, 255), stroke=1.5, stroke_fill=(10, 16, 30, 255))
+    lay.text(250, 26, "Tap or click to start", 34, (255, 255, 255, 255), stroke=1.5, stroke_fill=(10, 16, 30, 255))
     c.add(lay)
     return c.result()
 
@@ -1308,6 +1326,96 @@ def menu_background(ppu=1):
     return c.result().convert("RGB")
 
 
+# ---------------------------------------------------------------- readable moments
+
+RING_FRAMES = 20
+
+
+def progress_ring(frac, ppu=0.75):
+    """The objectives' count: a white arc from the top, clockwise, over a dark track."""
+    c = Canvas(240, 240, ppu)
+    lay = c.layer()
+    lay.ring(120, 120, 112, 16, (0, 0, 0, 150))
+    if frac > 0:
+        lay.arc(120, 120, 112, -90, -90 + 360 * frac, (20, 20, 20, 255), 16)
+        lay.arc(120, 120, 112, -90, -90 + 360 * frac, (255, 255, 255, 255), 10)
+    c.add(lay)
+    return c.result()
+
+
+def progress_ring_onto(c, cx, cy, scale, frac):
+    sprite(c, progress_ring, scale, cx, cy, frac)
+
+
+def edge_band(alpha, outer, inner):
+    """The band of a shape's alpha mask from `inner` px inside its edge to `outer` px outside."""
+    m = alpha.point(lambda v: 255 if v > 60 else 0)
+    grow = m.filter(ImageFilter.MaxFilter(2 * outer + 1))
+    shrink = m.filter(ImageFilter.MinFilter(2 * inner + 1))
+    return ImageChops.subtract(grow, shrink)
+
+
+def caught_outline(light):
+    """The catching light's outline: a white band edged in black just inside its rim."""
+    w, h = light.size
+    pad = max(6, round(max(w, h) / 50))
+    alpha = light.getchannel("A")
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    black = Image.new("RGBA", (w, h), (0, 0, 0, 255))
+    white = Image.new("RGBA", (w, h), (255, 255, 255, 255))
+    out = Image.composite(black, out, edge_band(alpha, 0, 3 * pad))
+    return Image.composite(white, out, ImageChops.subtract(edge_band(alpha, 0, 2 * pad + pad // 2),
+                                                           edge_band(alpha, 0, pad // 2)))
+
+
+def dormant_rim(light):
+    """An interaction light at rest: a dotted outline of its shape, harmless to stand near."""
+    w, h = light.size
+    band = edge_band(light.getchannel("A"), 0, max(4, round(max(w, h) / 60)))
+    dots = Image.new("L", (w, h), 0)
+    d = ImageDraw.Draw(dots)
+    step = max(w, h) / 12
+    for i in range(-h, w + h, round(step)):
+        d.line([(i, 0), (i + h, h)], fill=255, width=round(step / 2))
+    out = Image.new("RGBA", (w, h), (255, 150, 60, 0))
+    out.putalpha(ImageChops.multiply(band, dots).point(lambda v: v * 200 // 255))
+    return out
+
+
+def caught_mark(ppu=2):
+    """Worn by the agent once caught: a bold ring and a "!" badge."""
+    c = Canvas(160, 160, ppu)
+    lay = c.layer()
+    lay.ring(80, 80, 56, 12, (0, 0, 0, 255))
+    lay.ring(80, 80, 56, 6, (255, 255, 255, 255))
+    lay.circle(124, 36, 24, fill=(0, 0, 0, 255))
+    lay.circle(124, 36, 19, fill=(255, 255, 255, 255))
+    lay.text(124, 37, "!", 30, (0, 0, 0, 255))
+    c.add(lay)
+    return c.result()
+
+
+def control_outline(ppu=1.5):
+    """A touch control's faint stand-in while something lies beneath it."""
+    c = Canvas(240, 240, ppu)
+    lay = c.layer()
+    lay.ring(120, 120, 116, 5, (0, 0, 0, 150))
+    lay.ring(120, 120, 116, 2.5, (220, 240, 255, 210))
+    c.add(lay)
+    return c.result()
+
+
+def panel_band(ppu=1, top=(18, 28, 46), bottom=(9, 13, 24), edge=(80, 200, 240)):
+    """An opaque low card for messages that must leave the scene in sight."""
+    c = Canvas(1000, 200, ppu)
+    c.paint(c.vgrad(top + (250,), bottom + (250,)), lambda m: m.rrect(2, 2, 998, 198, 24, fill=255))
+    lay = c.layer()
+    lay.rrect(2, 2, 998, 198, 24, outline=edge + (220,), width=2)
+    lay.rrect(9, 9, 991, 191, 18, outline=edge + (40,), width=1.5)
+    c.add(lay)
+    return c.result()
+
+
 # ---------------------------------------------------------------- fonts
 
 def copy_fonts():
@@ -1327,13 +1435,24 @@ def main():
     save("PlayerExitPlace1.png", exit_place_base())
     save("PlayerExitPlace2.png", progress_glow(GOLD, (255, 245, 210)))
     save("HelpHint.png", help_hint())
-    save("Redlight1.png", red_circle(240, 1.5))
-    save("Redlight2.png", red_rect(240, 240, 1.5))
-    save("Redlight3.png", red_circle(120, 2))
-    save("Redlight4.png", red_rect(120, 120, 2))
-    save("RedLight5.png", red_rect(120, 240, 2))
-    save("Redlight6.png", red_fans([(15 - 90 * i, -14 - 90 * i) for i in range(4)]))
-    save("Redlight7.png", red_fans([(30, -29)]))
+    lights = {
+        "Redlight1.png": red_circle(240, 1.5),
+        "Redlight2.png": red_rect(240, 240, 1.5),
+        "Redlight3.png": red_circle(120, 2),
+        "Redlight4.png": red_rect(120, 120, 2),
+        "RedLight5.png": red_rect(120, 240, 2),
+        "Redlight6.png": red_fans([(15 - 90 * i, -14 - 90 * i) for i in range(4)]),
+        "Redlight7.png": red_fans([(30, -29)]),
+    }
+    for name, img in lights.items():
+        save(name, img)
+        save("Caught" + name, caught_outline(img))
+        if name[-5] in "12345":
+            save("Dormant" + name, dormant_rim(img))
+    save("CaughtMark.png", caught_mark())
+    save("ProgressRing.png", strip([progress_ring(i / (RING_FRAMES - 1)) for i in range(RING_FRAMES)]))
+    save("ControlOutline.png", control_outline())
+    save("PanelBand.png", panel_band())
     save("LightAlert.png", light_alert())
     save("PlayerShadow.png", player_shadow())
     save("PlayerMain.png", player_main())
