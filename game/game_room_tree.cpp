@@ -3,6 +3,7 @@
 #include "engine/audio_player.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
+#include "game/capture_highlight.h"
 #include "game/game_room.h"
 #include "game/mission_pointer.h"
 #include "player/player_tree.h"
@@ -27,6 +28,8 @@ std::unique_ptr<engine::Node> build_game_room(GlobalVariableScope& g) {
     pointer.attach_behaviour<mission_pointer>(g);
     // Points along +x: frame 0 the way to the info point, frame 1 to the exit.
     pointer.make<engine::Sprite>("Pointer", "Pointer.png", engine::Vec2{80.0f, 40.0f}, 2);
+
+    room->make<engine::Node>("CaptureHighlight").attach_behaviour<capture_highlight>(g);
 
     room->make<engine::AudioPlayer>("AcquireInfoSound", "AcquireInfoSound.wav");
     room->make<engine::AudioPlayer>("SafeSound", "SafeSound.wav");

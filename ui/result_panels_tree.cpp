@@ -18,6 +18,7 @@ constexpr float kStarScale = 1.6f;
 constexpr Vec2 kStarArt{60.0f, 60.0f};
 constexpr float kButtonY = 150.0f;
 constexpr float kButtonSpacing = 270.0f;
+constexpr float kBandButtonY = 52.0f;
 
 void add_star(engine::Node& parent, const char* name, const char* texture, int slot) {
     auto& star = parent.make<engine::Sprite>(name, texture, kStarArt);
@@ -49,9 +50,14 @@ std::unique_ptr<engine::Node> build_level_accomplish_interface(GlobalVariableSco
 
     panel->make<engine::Label>("TimeCaption", "Time", 24.0f).set_position({0.0f, -5.0f});
     auto time = std::make_unique<engine::Label>("ConsumedTime", clock_text(0.0), 40.0f);
-    time->set_position({0.0f, 40.0f});
+    time->set_position({-70.0f, 40.0f});
     time->attach_behaviour<completed_consumed_time>(g);
     panel->add(std::move(time));
+    auto exact = std::make_unique<engine::Label>("ExactTime", exact_time_text(0.0), 28.0f, engine::TextAlign::centre,
+                                                 engine::Colour{170, 215, 240});
+    exact->set_position({80.0f, 42.0f});
+    exact->attach_behaviour<completed_exact_time>(g);
+    panel->add(std::move(exact));
 
     add_button<completed_exit_button>(*panel, g,
                                       make_wide_button("ExitButton", "Exit", {-kButtonSpacing, kButtonY}));
@@ -68,16 +74,18 @@ std::unique_ptr<engine::Node> build_level_accomplish_interface(GlobalVariableSco
 }
 
 std::unique_ptr<engine::Node> build_level_failed_interface(GlobalVariableScope& g) {
+    // A band, not a full card: positions are offsets from the band's centre, which the
+    // panel's behaviour puts above or below the middle of the view.
     auto panel = std::make_unique<engine::Node>("LevelFailedInterface");
     panel->make<engine::AudioPlayer>("FailedSound", "FailedSound.wav");
-    add_panel_background(*panel);
-    add_title(*panel, "Level failed", -150.0f);
-    panel->make<engine::Label>("Reason", "A light caught you.", 28.0f).set_position({0.0f, -60.0f});
+    panel->make<engine::Sprite>("Backdrop", "PanelBand.png", Vec2{1000.0f, 200.0f});
+    add_title(*panel, "Level failed", -58.0f);
+    panel->make<engine::Label>("Reason", caught_reason_text(-1), 26.0f).set_position({0.0f, -12.0f});
 
     add_button<completed_exit_button>(*panel, g,
-                                      make_wide_button("ExitButton", "Exit", {-kButtonSpacing / 2.0f, kButtonY}));
+                                      make_wide_button("ExitButton", "Exit", {-kButtonSpacing / 2.0f, kBandButtonY}));
     add_button<completed_restart_button>(
-        *panel, g, make_wide_button("RestartButton", "Restart", {kButtonSpacing / 2.0f, kButtonY}));
+        *panel, g, make_wide_button("RestartButton", "Restart", {kButtonSpacing / 2.0f, kBandButtonY}));
 
     lift_contents_over_hud(*panel);
     panel->attach_behaviour<level_failed_interface>(g);

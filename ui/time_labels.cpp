@@ -1,5 +1,9 @@
 #include "ui/time_labels.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "engine/label.h"
 
 namespace blindspot {
@@ -8,6 +12,17 @@ void time_show::update(double) { static_cast<engine::Label&>(node()).set_text(cl
 
 void completed_consumed_time::update(double) {
     static_cast<engine::Label&>(node()).set_text(clock_text(g.PlayerConsumedTime));
+}
+
+void completed_exact_time::update(double) {
+    static_cast<engine::Label&>(node()).set_text(exact_time_text(g.PlayerConsumedTime));
+}
+
+std::string exact_time_text(double seconds) {
+    const double hundredths = std::max(0.0, std::ceil(seconds * 100.0 - 1e-4));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", hundredths / 100.0);
+    return text;
 }
 
 }  // namespace blindspot

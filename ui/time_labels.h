@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "state/game_behaviour.h"
 
 namespace blindspot {
@@ -17,5 +19,18 @@ public:
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 };
+
+// The same time to the hundredth beside it ("30.72 s"), so that a clock text of 00:30 with
+// two stars reads as what it is: a run just over the limit.
+class completed_exact_time : public GameBehaviour {
+public:
+    using GameBehaviour::GameBehaviour;
+    void update(double delta) override;
+};
+
+// Seconds to the hundredth, rounded up, so that a time over a star limit never reads as
+// on it. Differences below a millionth of a second, the clock's own sums of frame times,
+// do not count.
+std::string exact_time_text(double seconds);
 
 }  // namespace blindspot
