@@ -1,6 +1,7 @@
 #include "game/game_exit_script.h"
 
 #include "game/agent_body.h"
+#include "game/progress_ring.h"
 
 namespace blindspot {
 
@@ -36,6 +37,7 @@ void game_exit_script::update(double delta) {
         SafeTime = 0.0;
     }
     ExitScript2->set_opacity(static_cast<float>(SafeTime / kFullTime));
+    if (ProgressRing) show_progress_ring(*ProgressRing, SafeTime, kFullTime);
 }
 
 }  // namespace blindspot

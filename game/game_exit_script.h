@@ -21,6 +21,7 @@ public:
 
     engine::Sprite* ExitScript1 = nullptr;
     engine::Sprite* ExitScript2 = nullptr;
+    engine::Sprite* ProgressRing = nullptr;
     bool IsSafe = false;
     double SafeTime = 0.0;
     engine::AudioPlayer* Audio = nullptr;

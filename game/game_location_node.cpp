@@ -1,6 +1,7 @@
 #include "game/game_location_node.h"
 
 #include "game/agent_body.h"
+#include "game/progress_ring.h"
 
 namespace blindspot {
 
@@ -34,6 +35,7 @@ void game_location_node::update(double delta) {
         if (InfoTime <= 0.0) InfoTime = 0.0;
     }
     LocSprite2->set_opacity(static_cast<float>(InfoTime / kFullTime));
+    if (ProgressRing) show_progress_ring(*ProgressRing, InfoTime, kFullTime);
 }
 
 }  // namespace blindspot

@@ -21,6 +21,7 @@ public:
 
     engine::Sprite* LocSprite1 = nullptr;
     engine::Sprite* LocSprite2 = nullptr;
+    engine::Sprite* ProgressRing = nullptr;
     bool InfoObtained = false;
     double InfoTime = 0.0;
     engine::AudioPlayer* Audio = nullptr;

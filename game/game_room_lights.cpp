@@ -115,8 +115,15 @@ void game_room::add_interaction_redlight(int index, Vec2 Position, double AlertT
                                          double EndTime, double TotalEndTime) {
     auto area = make_light_area("InteractionRedLight", Position + kLevelOrigin);
     engine::Sprite* picture = add_look(*area, index);
-    // Dark at rest: the picture shows only in the flash.
-    if (picture) picture->set_opacity(0.0f);
+    // Dark at rest: the picture shows only in the flash. A dotted rim of the same shape
+    // marks where it lies, so it can be seen coming without being a danger yet.
+    if (picture) {
+        picture->set_opacity(0.0f);
+        auto& rim = area->make<engine::Sprite>("DormantRim", "Dormant" + picture->texture(), picture->size());
+        rim.set_scale(picture->scale());
+        rim.set_rotation(picture->rotation());
+        rim.set_draw_layer(-1);
+    }
     auto& alert = area->make<engine::Sprite>("AlertSprite", "LightAlert.png", Vec2{600.0f, 600.0f});
     alert.set_scale({kLevelArtScale, kLevelArtScale});
     alert.set_opacity(0.0f);

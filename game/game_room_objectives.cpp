@@ -10,6 +10,7 @@
 #include "game/game_location_node.h"
 #include "game/game_room.h"
 #include "game/level_art.h"
+#include "game/progress_ring.h"
 
 namespace blindspot {
 
@@ -29,6 +30,14 @@ engine::Sprite& add_picture(engine::Node& area, const char* name, const char* te
     return sprite;
 }
 
+engine::Sprite& add_progress_ring(engine::Node& area) {
+    auto& ring = area.make<engine::Sprite>("ProgressRing", kProgressRingTexture, Vec2{1200.0f, 1200.0f},
+                                           kProgressRingFrames);
+    ring.set_scale({kLevelArtScale, kLevelArtScale});
+    ring.set_visible(false);
+    return ring;
+}
+
 }  // namespace
 
 // The progress pictures start clear, as their count does, so nothing flashes before the
@@ -41,6 +50,7 @@ void game_room::level_set_location(Vec2 Position) {
     auto& behaviour = area->attach_behaviour<game_location_node>(g);
     behaviour.LocSprite1 = &base;
     behaviour.LocSprite2 = &progress;
+    behaviour.ProgressRing = &add_progress_ring(*area);
     PlayerInfoPosition = area->position();
     add_to_level(std::move(area));
 }
@@ -54,6 +64,7 @@ void game_room::level_set_goal(Vec2 Position) {
     auto& behaviour = area->attach_behaviour<game_exit_script>(g);
     behaviour.ExitScript1 = &base;
     behaviour.ExitScript2 = &progress;
+    behaviour.ProgressRing = &add_progress_ring(*area);
     PlayerGoalPosition = area->position();
     add_to_level(std::move(area));
 }

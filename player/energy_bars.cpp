@@ -11,8 +11,9 @@ void dash_bar::update(double) {
 }
 
 void stealth_bar::update(double) {
-    static_cast<engine::ProgressBar&>(node()).set_value(
-        float(g.PlayerStealthEnergy * kEnergyBarFull / game_player::kStealthEnergyFull));
+    auto& bar = static_cast<engine::ProgressBar&>(node());
+    bar.set_value(float(g.PlayerStealthEnergy * kEnergyBarFull / game_player::kStealthEnergyFull));
+    bar.set_opacity(game_player::stealth_blink_dark(g.PlayerStatus, g.PlayerStealthEnergy) ? 0.25f : 1.0f);
 }
 
 }  // namespace blindspot

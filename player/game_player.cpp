@@ -10,6 +10,15 @@ namespace blindspot {
 
 using G = GlobalVariableScope;
 
+bool game_player::stealth_runs_out_soon(std::int64_t player_status, double stealth_energy) {
+    return player_status == G::PlayerStatusStealth && stealth_energy <= kStealthExitEnergy + kStealthWarningTime;
+}
+
+bool game_player::stealth_blink_dark(std::int64_t player_status, double stealth_energy) {
+    if (!stealth_runs_out_soon(player_status, stealth_energy)) return false;
+    return static_cast<long long>(std::floor(stealth_energy / kStealthBlinkPeriod)) % 2 == 0;
+}
+
 void game_player::set_up() {
     PlayerImage = &node().get("PlayerImage");
     PlayerMain = &node().get("PlayerImage/PlayerMain");
@@ -111,7 +120,7 @@ void game_player::step_stealth_state(double delta) {
             }
             break;
         case G::PlayerStatusStealth:
-            PlayerImage->set_opacity(0.5f);
+            PlayerImage->set_opacity(stealth_blink_dark(g.PlayerStatus, g.PlayerStealthEnergy) ? 0.12f : 0.5f);
             PlayerHalo->set_frame(1);
             NotStealth = false;
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "state/game_behaviour.h"
 
 namespace engine {
@@ -22,6 +24,17 @@ public:
     // Below this the stealth ends by itself: the exit costs the last half unit.
     static constexpr double kStealthExitEnergy = 0.5;
     static constexpr double kInfoFadeTime = 3.0;
+
+    // The last stretch of stealth before it ends by itself, in which the agent and the
+    // stealth bar blink as a warning.
+    static constexpr double kStealthWarningTime = 0.5;
+    static constexpr double kStealthBlinkPeriod = 0.125;
+
+    // In full stealth with less than kStealthWarningTime left before the exit starts.
+    static bool stealth_runs_out_soon(std::int64_t player_status, double stealth_energy);
+    // The dark half of each blink. The energy falls one unit a second in stealth, so it is
+    // its own clock.
+    static bool stealth_blink_dark(std::int64_t player_status, double stealth_energy);
 
     using GameBehaviour::GameBehaviour;
 

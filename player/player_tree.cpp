@@ -6,6 +6,7 @@
 #include "engine/progress_bar.h"
 #include "engine/sprite.h"
 #include "engine/touch_button.h"
+#include "player/control_fade.h"
 #include "player/energy_bars.h"
 #include "player/game_player.h"
 #include "player/moving_button.h"
@@ -81,6 +82,7 @@ void add_touch_controls(engine::Node& game_interface, GlobalVariableScope& g) {
     stealth->make<engine::AudioPlayer>("ExitStealth", "ExitStealth.wav");
     stealth->attach_behaviour<stealth_button>(g);
     game_interface.add(std::move(stealth));
+    game_interface.make<engine::Node>("ControlFade").attach_behaviour<control_fade>(g);
 
     add_energy_bar<dash_bar>(game_interface, g, "DashBar", "DASH", kDashBarY, engine::Colour{255, 196, 48});
     add_energy_bar<stealth_bar>(game_interface, g, "StealthBar", "STEALTH", kStealthBarY,

@@ -1,0 +1,78 @@
+#include "player/control_fade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics_bodies.h"
+#include "engine/sprite.h"
+#include "engine/touch_button.h"
+#include "game/game_room.h"
+
+namespace blindspot {
+
+namespace {
+constexpr float kAgentHalf = 40.0f;
+constexpr float kObjectiveHalf = 120.0f;
+}  // namespace
+
+bool footprints_overlap(const Footprint& a, const Footprint& b) {
+    return std::abs(a.centre.x - b.centre.x) < a.half.x + b.half.x &&
+           std::abs(a.centre.y - b.centre.y) < a.half.y + b.half.y;
+}
+
+float control_fade_rule::step(float current, bool covered, bool held, double delta) {
+    const float goal = target(covered, held);
+    const float most = static_cast<float>(delta / kFadeTime) * (1.0f - kFaint);
+    return current < goal ? std::min(goal, current + most) : std::max(goal, current - most);
+}
+
+void control_fade::set_up() {
+    engine::Node& room = at("Game_room");
+    room_ = room.behaviour_as<game_room>();
+    player_ = &room.get("Player");
+    add_control("Joystick", 240.0f);
+    add_control("StealthButton", 170.0f);
+}
+
+void control_fade::add_control(const char* name, float art_size) {
+    auto& button = node().parent()->get<engine::TouchButton>(name);
+    Control control{&button, {}, nullptr, art_size / 2.0f, 1.0f};
+    for (const auto& child : button.children()) {
+        if (auto* picture = dynamic_cast<engine::Sprite*>(child.get())) control.pictures.push_back(picture);
+    }
+    auto& outline = button.make<engine::Sprite>("Outline", "ControlOutline.png", engine::Vec2{art_size, art_size});
+    outline.set_opacity(0.0f);
+    control.outline = &outline;
+    controls_.push_back(control);
+}
+
+std::vector<Footprint> control_fade::what_matters() const {
+    std::vector<Footprint> things{{player_->world_position(), {kAgentHalf, kAgentHalf}},
+                                  {room_->PlayerInfoPosition, {kObjectiveHalf, kObjectiveHalf}}};
+    if (g.PlayerHaveInfo) things.push_back({room_->PlayerGoalPosition, {kObjectiveHalf, kObjectiveHalf}});
+    for (const DetectLight& light : room_->DetectLightArray) {
+        const engine::Node* area = light.light_object();
+        const auto* picture = area ? dynamic_cast<const engine::Sprite*>(area->child("LightSprite")) : nullptr;
+        if (!picture) continue;
+        // The picture's box, turned or not: its larger side bounds it either way.
+        const engine::Vec2 scale = picture->world_transform().scale();
+        const float half = std::max(picture->size().x * scale.x, picture->size().y * scale.y) / 2.0f;
+        things.push_back({area->world_position(), {half, half}});
+    }
+    return things;
+}
+
+void control_fade::update(double delta) {
+    if (!room_->LevelBuilt) return;
+    const std::vector<Footprint> things = what_matters();
+    for (Control& control : controls_) {
+        const Footprint own{control.button->world_position(), {control.half_size, control.half_size}};
+        const bool covered = std::any_of(things.begin(), things.end(),
+                                         [&](const Footprint& thing) { return footprints_overlap(own, thing); });
+        control.opacity = control_fade_rule::step(control.opacity, covered, control.button->held(), delta);
+        for (engine::Sprite* picture : control.pictures) picture->set_opacity(control.opacity);
+        control.outline->set_opacity((1.0f - control.opacity) / (1.0f - control_fade_rule::kFaint));
+    }
+}
+
+}  // namespace blindspot
