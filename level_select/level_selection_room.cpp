@@ -13,8 +13,8 @@ void level_selection_room::set_up() {
     g.CPosition = usable_map_centre(g.GameLSSelection);
 
     placed_ = {
-        {&node().get("DetailButton"), {510.0f, -240.0f}},
-        {&node().get("BackButton"), {570.0f, -240.0f}},
+        {&node().get("DetailButton"), {540.0f, -110.0f}},
+        {&node().get("BackButton"), {540.0f, -210.0f}},
         {&node().get("UpButton"), {0.0f, -210.0f}},
         {&node().get("DownButton"), {0.0f, 210.0f}},
         {&node().get("LeftButton"), {-540.0f, 0.0f}},

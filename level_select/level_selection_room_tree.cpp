@@ -20,6 +20,7 @@ namespace blindspot {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kCornerButtonSize = 90.0f;
 constexpr Vec2 kPanelCloseButton{395.0f, -180.0f};
 
 constexpr const char* kDetailPage =
@@ -188,15 +189,16 @@ std::unique_ptr<engine::Node> build_level_selection_room(GlobalVariableScope& g)
     add_scroll_button<left_button>(*room, g, "LeftButton", "ArrowLeft", kPi);
     add_scroll_button<right_button>(*room, g, "RightButton", "ArrowRight", 0.0f);
 
-    auto& back = add_icon_button(*room, "BackButton", "Arrow.png", {}, 60.0f);
+    // The corner buttons are as large as the other small buttons of the game.
+    auto& back = add_icon_button(*room, "BackButton", "Arrow.png", {}, kCornerButtonSize);
     back.get("Button").set_rotation(kPi);
     back.set_draw_layer(3);
     back.attach_behaviour<back_button>(g);
 
-    auto& detail = room->make<engine::TouchButton>("DetailButton", Vec2{60.0f, 60.0f});
+    auto& detail = room->make<engine::TouchButton>("DetailButton", Vec2{kCornerButtonSize, kCornerButtonSize});
     detail.set_draw_layer(3);
-    detail.make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{60.0f, 60.0f}, 2);
-    detail.make<engine::Label>("Button", "?", 38.0f);
+    detail.make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{kCornerButtonSize, kCornerButtonSize}, 2);
+    detail.make<engine::Label>("Button", "?", 52.0f);
     detail.attach_behaviour<detail_button>(g);
 
     room->add(build_level_panel(g));

@@ -17,14 +17,16 @@ constexpr float kRowLabelX = -400.0f;
 constexpr Vec2 kCloseButtonPosition{395.0f, -180.0f};
 
 constexpr const char* kRightsNotice =
-    "Blindspot: its code, art, music and sounds are original to Blindspot.\n"
+    "Blindspot: its code, art, music and sounds\n"
+    "are original to Blindspot.\n"
     "\n"
     "It is built on these libraries and fonts, with thanks:\n"
     "SDL2, SDL2_image and SDL2_ttf: zlib licence\n"
     "Box2D: MIT licence\n"
     "OpenAL Soft: GNU LGPL 2.1 or later, linked dynamically\n"
-    "DejaVu fonts: Bitstream Vera licence, DejaVu changes in the\n"
-    "public domain, Arev glyphs under the Arev fonts licence (all free)";
+    "DejaVu fonts: Bitstream Vera licence, DejaVu changes\n"
+    "in the public domain, Arev glyphs under the Arev fonts\n"
+    "licence (all free)";
 
 engine::TouchButton& add_switch(engine::Node& panel, const char* name, const char* caption, float y) {
     add_text(panel, std::string(name) + "Caption", caption, 30.0f, {kRowLabelX, y}, engine::TextAlign::left);
@@ -67,7 +69,7 @@ std::unique_ptr<engine::Node> build_rights_panel(GlobalVariableScope& g) {
     add_panel_frame(*panel);
     add_text(*panel, "Heading", "Credits and licences", 40.0f, {0.0f, -180.0f});
     add_icon_button(*panel, "CloseButton", "CloseIcon.png", kCloseButtonPosition).attach_behaviour<right_corner_button2>(g);
-    add_text(*panel, "Notice", kRightsNotice, 24.0f, {0.0f, 30.0f});
+    add_text(*panel, "Notice", kRightsNotice, 22.0f, {0.0f, 40.0f});
     return panel;
 }
 

@@ -25,8 +25,10 @@ constexpr NoticeSection kNotice[] = {
     {0.0f, "Privacy notice",
      "Before you play, please read how Blindspot treats your data.\n"
      "\n"
-     "Hold a finger on the lower half of the screen to read on,\n"
-     "and on the upper half to read back."},
+     "To read on, hold a finger low on the LEFT side of the screen;\n"
+     "hold it high up to read back.\n"
+     "At the end the answers wait at the bottom:\n"
+     "lower left accepts and plays, lower right quits the game."},
     {600.0f, "What stays on this device",
      "Blindspot keeps two small files, on this device only.\n"
      "\n"
@@ -48,15 +50,25 @@ constexpr NoticeSection kNotice[] = {
      "there is nothing to delete anywhere else."},
     {2420.0f, "Your answer",
      "Hold the lower left to accept and play.\n"
-     "Hold the lower right to quit; the notice will ask again next time."},
+     "Hold the lower right to quit the game;\n"
+     "the notice will ask again next time."},
 };
 
-constexpr float kAnswerY = 2590.0f;
+// At the end position the answer zones span panel y 2500 to 2700, the view's bottom; the
+// plates fill most of them and stay clear of that edge.
+constexpr float kAnswerY = 2595.0f;
+constexpr float kAnswerScale = 1.6f;
 
-void add_answer(engine::Node& panel, const char* name, const char* caption, float x) {
-    auto& plate = panel.make<engine::Sprite>(name, "ButtonBase.png", Vec2{300.0f, 90.0f}, 2);
+void add_answer(engine::Node& panel, const char* name, const char* caption, const char* line, float x, int frame) {
+    auto& plate = panel.make<engine::Sprite>(name, "ButtonBaseBack.png", Vec2{300.0f, 90.0f}, 4);
+    plate.set_frame(frame);
     plate.set_position({x, kAnswerY});
-    plate.make<engine::Label>("Caption", caption, 34.0f);
+    plate.set_scale({kAnswerScale, kAnswerScale});
+    // The plate is scaled; its words keep their size.
+    auto& words = plate.make<engine::Node>("Words");
+    words.set_scale({1.0f / kAnswerScale, 1.0f / kAnswerScale});
+    words.make<engine::Label>("Caption", caption, 34.0f).set_position({0.0f, -14.0f});
+    words.make<engine::Label>("Line", line, 20.0f).set_position({0.0f, 24.0f});
 }
 
 std::unique_ptr<engine::Node> build_privacy_panel(GlobalVariableScope& g) {
@@ -78,11 +90,13 @@ std::unique_ptr<engine::Node> build_privacy_panel(GlobalVariableScope& g) {
         body.set_position({0.0f, section.y});
     }
     auto& read_on = panel->make<engine::Sprite>("ReadOn", "Arrow.png", Vec2{90.0f, 90.0f}, 2);
-    read_on.set_position({0.0f, 110.0f});
+    // Under the words that say where to hold.
+    read_on.set_position({-300.0f, 160.0f});
     read_on.set_rotation(std::numbers::pi_v<float> / 2.0f);
 
-    add_answer(*panel, "Accept", "Accept", -300.0f);
-    add_answer(*panel, "Quit", "Quit", 300.0f);
+    // Quitting wears the warning gold of the frames that mean "leave".
+    add_answer(*panel, "Accept", "Accept and play", "hold here", -300.0f, 0);
+    add_answer(*panel, "Quit", "Quit the game", "hold here to close Blindspot", 300.0f, 2);
     return panel;
 }
 

@@ -26,8 +26,9 @@ constexpr Vec2 kPauseButtonTouchArea{110.0f, 110.0f};
 
 constexpr float kSliderCaptionX = -340.0f;
 constexpr float kSliderX = 70.0f;
-constexpr float kMusicSliderY = -95.0f;
-constexpr float kSoundSliderY = -5.0f;
+// Sound above music, as in the lobby's settings.
+constexpr float kSoundSliderY = -95.0f;
+constexpr float kMusicSliderY = -5.0f;
 // Touch area and track along the slider's own axes: long along y, which points left.
 constexpr Vec2 kSliderTouchArea{80.0f, 600.0f};
 constexpr float kPanelButtonY = 140.0f;
