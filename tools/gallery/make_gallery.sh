@@ -37,7 +37,7 @@ shot 07_lobby_rights 420 --script "$scripts/lobby_rights.script"
 shot 08_level_map_story 440 --script "$scripts/level_map_story.script"
 shot 09_level_map 452 --script "$scripts/level_map.script"
 shot 10_level_panel 466 --script "$scripts/level_panel.script"
-shot 11_detail_panel 480 --script "$scripts/detail_panel.script"
+shot 11_detail_panel 470 --script "$scripts/detail_panel.script"
 shot 12_level_1_hint 45 --level 1
 shot 13_level_3_walking 90 --level 3 --script "$scripts/steer_level_3.script"
 shot 14_pause_panel 70 --level 2 --script "$scripts/pause_panel.script"
@@ -52,5 +52,9 @@ for level in 1 30; do
 done
 
 if [[ ${COLOUR_CHECK:-0} == 1 ]]; then
-  /usr/bin/python3 tools/gallery/colour_check.py "$out"/[0-9]*[0-9a-z].png
+  shots=()
+  for png in "$out"/*.png; do
+    [[ $png == *.grey.png || $png == *.deutan.png ]] || shots+=("$png")
+  done
+  /usr/bin/python3 tools/gallery/colour_check.py "${shots[@]}"
 fi
