@@ -109,20 +109,28 @@ engine::TouchButton* FocusNavigator::button(std::string_view behaviour) const {
 void FocusNavigator::move(engine::Engine& engine, engine::Vec2 direction) {
     if (!focused_) return;
     const engine::Vec2 from = engine.world_to_view(focused_->world_position());
-    engine::TouchButton* best = nullptr;
-    float best_score = 0.0f;
-    for (engine::TouchButton* b : focusable_) {
-        const engine::Vec2 to = engine.world_to_view(b->world_position()) - from;
-        const float along = to.x * direction.x + to.y * direction.y;
-        if (along < 1.0f) continue;
-        const float across = std::abs(to.x * direction.y - to.y * direction.x);
-        // Straight ahead beats a little nearer but well to the side.
-        const float score = along + 2.0f * across;
-        if (!best || score < best_score) {
-            best = b;
-            best_score = score;
+    const auto nearest_ahead = [&](bool levels_only) {
+        engine::TouchButton* best = nullptr;
+        float best_score = 0.0f;
+        for (engine::TouchButton* b : focusable_) {
+            if (levels_only && !open_level_button(*b)) continue;
+            const engine::Vec2 to = engine.world_to_view(b->world_position()) - from;
+            const float along = to.x * direction.x + to.y * direction.y;
+            if (along < 1.0f) continue;
+            const float across = std::abs(to.x * direction.y - to.y * direction.x);
+            // Straight ahead beats a little nearer but well to the side.
+            const float score = along + 2.0f * across;
+            if (!best || score < best_score) {
+                best = b;
+                best_score = score;
+            }
         }
-    }
+        return best;
+    };
+    // Along the map the focus goes from level to level; it leaves them for the corner
+    // buttons only where no level lies that way.
+    engine::TouchButton* best = open_level_button(*focused_) ? nearest_ahead(true) : nullptr;
+    if (!best) best = nearest_ahead(false);
     if (best) focused_ = best;
 }
 
