@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/harness.h"
+#include "engine/label.h"
+#include "engine/physics_bodies.h"
+#include "engine/sprite.h"
+#include "game/capture_highlight.h"
+#include "game/game_room.h"
+#include "ui/result_panels.h"
+
+namespace blindspot::testing {
+namespace {
+
+using G = GlobalVariableScope;
+
+// Level 4 played through the real game: the joystick held down and to the right walks the
+// agent into a light within a few seconds.
+class CaptureMoment : public ::testing::Test {
+protected:
+    void walk_into_a_light() {
+        h.start_level(4);
+        const engine::Vec2 stick = h.target_centre("moving_button");
+        h.press(stick);
+        h.move(stick + engine::Vec2{70.0f, 70.0f});
+        for (int i = 0; i < 600 && g().PlayerGameStatus == G::PlayerGameStatusProceeding; ++i) h.frames(1);
+        ASSERT_EQ(g().PlayerGameStatus, G::PlayerGameStatusFailed);
+    }
+
+    GlobalVariableScope& g() { return h.g(); }
+    capture_highlight& highlight() { return *h.node("Game_room/CaptureHighlight").behaviour_as<capture_highlight>(); }
+    level_failed_interface& failed() {
+        return *h.node("Game_room/LevelFailedInterface").behaviour_as<level_failed_interface>();
+    }
+    engine::Node& panel() { return h.node("Game_room/LevelFailedInterface"); }
+    bool shown(const std::string& path) { return h.node(path).is_shown(); }
+    const DetectLight& caught() {
+        const auto& lights = h.node("Game_room").behaviour_as<game_room>()->DetectLightArray;
+        return lights.at(std::size_t(highlight().CaughtLight));
+    }
+
+    Harness h;
+};
+
+TEST_F(CaptureMoment, MarksTheCatchingLightAndTheAgentInTheFrameOfTheCatch) {
+    walk_into_a_light();
+    ASSERT_GE(highlight().CaughtLight, 0);
+    EXPECT_TRUE(detect_light_catches(caught(), g().PlayerStatus));
+    EXPECT_EQ(highlight().CaughtLightClass, caught().LightClass);
+    EXPECT_TRUE(shown("Game_room/CaptureHighlight/AgentMark"));
+    const auto& outline = static_cast<engine::Sprite&>(h.node("Game_room/CaptureHighlight/LightOutline"));
+    EXPECT_TRUE(outline.is_shown());
+    const auto* picture = dynamic_cast<const engine::Sprite*>(caught().light_object()->child("LightSprite"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(outline.texture(), caught_outline_texture(picture->texture()));
+    EXPECT_FALSE(shown("Game_room/LevelFailedInterface")) << "the panel opens on the next frame, as before";
+}
+
+TEST_F(CaptureMoment, ThePanelOpensInTheNextFrameAndComesInOverTheSetTime) {
+    walk_into_a_light();
+    const double clock = g().PlayerConsumedTime;
+    h.frames(1);
+    ASSERT_TRUE(panel().is_running() && panel().is_shown());
+    EXPECT_TRUE(g().LevelPaused);
+    EXPECT_LT(panel().opacity(), 0.1f);
+    EXPECT_EQ(static_cast<engine::Label&>(h.node("Game_room/LevelFailedInterface/Reason")).text(),
+              caught_reason_text(caught().LightClass));
+
+    const int come_in_frames = static_cast<int>(level_failed_interface::kComeInTime / Harness::kFrame);
+    h.frames(come_in_frames / 2);
+    EXPECT_GT(panel().opacity(), 0.1f);
+    EXPECT_LT(panel().opacity(), 1.0f);
+    h.frames(come_in_frames);
+    EXPECT_EQ(panel().opacity(), 1.0f);
+    EXPECT_EQ(g().PlayerConsumedTime, clock) << "the clock stands still while the panel comes in";
+    EXPECT_TRUE(shown("Game_room/CaptureHighlight/AgentMark")) << "the mark stays while the panel is open";
+}
+
+TEST_F(CaptureMoment, TheBandTakesTheHalfOfTheViewTheAgentIsNotIn) {
+    walk_into_a_light();
+    h.frames(60);
+    const float agent = h.node("Game_room/Player").world_position().y - panel().world_position().y;
+    const float band = h.node("Game_room/LevelFailedInterface/Backdrop").position().y;
+    EXPECT_EQ(failed().BandAtTop, agent > 0.0f);
+    EXPECT_LT(agent * band, 0.0f) << "agent at " << agent << ", band at " << band;
+}
+
+TEST_F(CaptureMoment, RestartingClearsTheMarks) {
+    walk_into_a_light();
+    h.frames(40);
+    h.tap("Game_room/LevelFailedInterface/RestartButton");
+    for (int i = 0; i < 120 && g().RoomIsSwap; ++i) h.frames(1);
+    h.frames(1);
+    EXPECT_EQ(highlight().CaughtLight, -1);
+    EXPECT_FALSE(shown("Game_room/CaptureHighlight/AgentMark"));
+    EXPECT_EQ(h.node("Game_room/CaptureHighlight").child("LightOutline"), nullptr);
+}
+
+}  // namespace
+}  // namespace blindspot::testing
