@@ -95,8 +95,8 @@ std::unique_ptr<engine::Node> build_privacy_panel(GlobalVariableScope& g) {
     read_on.set_rotation(std::numbers::pi_v<float> / 2.0f);
 
     // Quitting wears the warning gold of the frames that mean "leave".
-    add_answer(*panel, "Accept", "Accept and play", "hold here", -300.0f, 0);
-    add_answer(*panel, "Quit", "Quit the game", "hold here to close Blindspot", 300.0f, 2);
+    add_answer(*panel, "Accept", "Accept and play", "hold here, or hold Enter / A", -300.0f, 0);
+    add_answer(*panel, "Quit", "Quit the game", "hold here to close Blindspot, or Esc / B", 300.0f, 2);
     return panel;
 }
 
