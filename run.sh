@@ -26,7 +26,7 @@ need_packages() {
 }
 
 need_packages cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
-  libbox2d-dev libopenal-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libbox2d-dev libopenal-dev libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev
 
 build() {
   local dir=$1 type=$2

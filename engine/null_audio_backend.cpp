@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio_backend.h"
-#include "engine/wav_file.h"
+#include "engine/sound_file.h"
 
 namespace engine {
 namespace {
@@ -16,9 +16,9 @@ public:
 
     int load(const std::string& sound) override {
         if (auto it = by_name_.find(sound); it != by_name_.end()) return it->second;
-        auto wav = read_wav_file(dir_ / sound);
-        if (!wav) return -1;
-        lengths_.push_back(wav->seconds());
+        const auto seconds = sound_file_seconds(dir_ / sound);
+        if (!seconds) return -1;
+        lengths_.push_back(*seconds);
         const int clip = int(lengths_.size()) - 1;
         by_name_[sound] = clip;
         return clip;

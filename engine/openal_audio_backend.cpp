@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/audio_backend.h"
-#include "engine/wav_file.h"
+#include "engine/sound_file.h"
 
 namespace engine {
 namespace {
@@ -37,7 +37,7 @@ public:
 
     int load(const std::string& sound) override {
         if (auto it = by_name_.find(sound); it != by_name_.end()) return it->second;
-        auto wav = read_wav_file(dir_ / sound);
+        auto wav = read_sound_file(dir_ / sound);
         if (!wav || wav->channels > 2) return -1;
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);

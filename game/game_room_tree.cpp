@@ -31,8 +31,8 @@ std::unique_ptr<engine::Node> build_game_room(GlobalVariableScope& g) {
 
     room->make<engine::Node>("CaptureHighlight").attach_behaviour<capture_highlight>(g);
 
-    room->make<engine::AudioPlayer>("AcquireInfoSound", "AcquireInfoSound.wav");
-    room->make<engine::AudioPlayer>("SafeSound", "SafeSound.wav");
+    room->make<engine::AudioPlayer>("AcquireInfoSound", "AcquireInfoSound.ogg");
+    room->make<engine::AudioPlayer>("SafeSound", "SafeSound.ogg");
     return room;
 }
 

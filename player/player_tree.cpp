@@ -69,8 +69,8 @@ void add_touch_controls(engine::Node& game_interface, GlobalVariableScope& g) {
     joystick->set_position(kJoystickCentre);
     joystick->make<engine::Sprite>("Base", "Joystick.png", Vec2{240.0f, 240.0f});
     joystick->make<engine::Sprite>("Button", "JoystickKnob.png", Vec2{90.0f, 90.0f}, 2);
-    joystick->make<engine::AudioPlayer>("MovingSound", "MovingSound.wav");
-    joystick->make<engine::AudioPlayer>("DashSound", "DashSound.wav");
+    joystick->make<engine::AudioPlayer>("MovingSound", "MovingSound.ogg");
+    joystick->make<engine::AudioPlayer>("DashSound", "DashSound.ogg");
     joystick->attach_behaviour<moving_button>(g);
     game_interface.add(std::move(joystick));
 
@@ -78,8 +78,8 @@ void add_touch_controls(engine::Node& game_interface, GlobalVariableScope& g) {
     stealth->set_position(kStealthButtonCentre);
     stealth->make<engine::Sprite>("BaseButton", "StealthButtonBase.png", Vec2{170.0f, 170.0f}, 2);
     stealth->make<engine::Sprite>("Button", "StealthButtonIcon.png", Vec2{170.0f, 170.0f}, 2);
-    stealth->make<engine::AudioPlayer>("EnterStealth", "EnterStealth.wav");
-    stealth->make<engine::AudioPlayer>("ExitStealth", "ExitStealth.wav");
+    stealth->make<engine::AudioPlayer>("EnterStealth", "EnterStealth.ogg");
+    stealth->make<engine::AudioPlayer>("ExitStealth", "ExitStealth.ogg");
     stealth->attach_behaviour<stealth_button>(g);
     game_interface.add(std::move(stealth));
     game_interface.make<engine::Node>("ControlFade").attach_behaviour<control_fade>(g);

@@ -32,9 +32,9 @@ std::unique_ptr<engine::Node> build_root_node(GlobalVariableScope& g) {
 
     auto& music = root->make<engine::Node>("GameMusic");
     for (const char* track : {"BeginningMusic", "LobbyMusic", "LevelSelectionMusic", "GameMusics"}) {
-        music.make<engine::AudioPlayer>(track, std::string(track) + ".wav");
+        music.make<engine::AudioPlayer>(track, std::string(track) + ".ogg");
     }
-    root->make<engine::AudioPlayer>("ClickSound", "ClickSound.wav");
+    root->make<engine::AudioPlayer>("ClickSound", "ClickSound.ogg");
     return root;
 }
 

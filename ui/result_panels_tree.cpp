@@ -35,7 +35,7 @@ void lift_contents_over_hud(engine::Node& panel) {
 
 std::unique_ptr<engine::Node> build_level_accomplish_interface(GlobalVariableScope& g) {
     auto panel = std::make_unique<engine::Node>("LevelAccomplishInterface");
-    panel->make<engine::AudioPlayer>("CompletedSound", "CompletedSound.wav");
+    panel->make<engine::AudioPlayer>("CompletedSound", "CompletedSound.ogg");
     add_panel_background(*panel);
     add_title(*panel, "Level accomplished", -180.0f);
 
@@ -77,7 +77,7 @@ std::unique_ptr<engine::Node> build_level_failed_interface(GlobalVariableScope& 
     // A band, not a full card: positions are offsets from the band's centre, which the
     // panel's behaviour puts above or below the middle of the view.
     auto panel = std::make_unique<engine::Node>("LevelFailedInterface");
-    panel->make<engine::AudioPlayer>("FailedSound", "FailedSound.wav");
+    panel->make<engine::AudioPlayer>("FailedSound", "FailedSound.ogg");
     panel->make<engine::Sprite>("Backdrop", "PanelBand.png", Vec2{1000.0f, 200.0f});
     add_title(*panel, "Level failed", -58.0f);
     panel->make<engine::Label>("Reason", caught_reason_text(-1), 26.0f).set_position({0.0f, -12.0f});

@@ -1,22 +1,34 @@
 #!/usr/bin/python3
 """Synthesises the game's music and sound effects into assets/audio.
 
-Python stdlib only: python3 tools/assets/make_audio.py
-Every file is 16-bit mono 22050 Hz, peak-normalised to -3 dBFS. Loops are
-mixed on a circular buffer, so tails that run past the end wrap to the start
-and the loop point is seamless.
+Run: python3 tools/assets/make_audio.py (installs vorbis-tools and ffmpeg
+when missing). Every file is Ogg Vorbis at 44100 Hz, the music in stereo.
+Each music track is brought to one integrated loudness and each effect to
+another (measured with ffmpeg's ebur128 filter), the footsteps higher so they
+carry over the music; a memoryless soft limiter keeps every peak under
+-1.5 dBFS. Loops are mixed on a circular buffer, so tails that run past the
+end wrap to the start and the loop point is seamless; Vorbis keeps the exact
+sample count, so the loop length survives encoding.
 """
 import math
 import random
+import re
+import shutil
 import struct
+import subprocess
+import tempfile
 import wave
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 OUT = ROOT / "assets" / "audio"
-SR = 22050
+SR = 44100
 TWO_PI = 2 * math.pi
-PEAK = 10 ** (-3 / 20)
+MUSIC_LUFS = -20.0
+EFFECT_LUFS = -18.0
+FOOTSTEP_LUFS = -15.0
+CEILING = 10 ** (-1.5 / 20)
+KNEE = 0.6 * CEILING
 
 
 def midi(m):
@@ -202,20 +214,69 @@ class Mix:
                 self.buf[i] += g * src[j]
 
 
-def write(name, samples, fade_out=0.0):
+def need_tools():
+    missing = [pkg for tool, pkg in (("oggenc", "vorbis-tools"), ("ffmpeg", "ffmpeg"))
+               if shutil.which(tool) is None]
+    if missing:
+        subprocess.run(["apt-get", "install", "-y", "-qq", *missing], check=True)
+
+
+def stereo(samples):
+    """Two channels that differ by a short circular delay each, so the loop stays seamless."""
+    n = len(samples)
+    left_d, right_d = int(0.011 * SR), int(0.017 * SR)
+    left = [v + 0.3 * samples[(i - left_d) % n] for i, v in enumerate(samples)]
+    right = [v + 0.3 * samples[(i - right_d) % n] for i, v in enumerate(samples)]
+    return [left, right]
+
+
+def write_wav(path, channels):
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(len(channels))
+        w.setsampwidth(2)
+        w.setframerate(SR)
+        frames = zip(*channels)
+        w.writeframes(b"".join(struct.pack("<h", max(-32767, min(32767, round(v * 32767))))
+                               for frame in frames for v in frame))
+
+
+def loudness(path, seconds):
+    """Integrated loudness in LUFS, the clip repeated to at least 2 s so even a click fills blocks."""
+    repeats = math.ceil(2.0 / seconds)
+    run = subprocess.run(["ffmpeg", "-nostats", "-hide_banner", "-stream_loop", str(repeats), "-i", str(path),
+                          "-af", "ebur128", "-f", "null", "-"],
+                         capture_output=True, text=True, check=True)
+    return float(re.findall(r"I:\s+(-?[0-9.]+) LUFS", run.stderr)[-1])
+
+
+def soft_limit(v):
+    """Memoryless, so a loop's ends still meet; linear below the knee, never past the ceiling."""
+    a = abs(v)
+    if a <= KNEE:
+        return v
+    top = CEILING - KNEE
+    return math.copysign(KNEE + top * math.tanh((a - KNEE) / top), v)
+
+
+def write(name, samples, target, fade_out=0.0, stereo_out=False):
     if fade_out:
         m = int(fade_out * SR)
         for i in range(m):
             samples[-m + i] *= (1 - i / m) ** 2
     peak = max(abs(v) for v in samples) or 1.0
-    scale = PEAK * 32767 / peak
+    channels = stereo(samples) if stereo_out else [samples]
+    channels = [[v / peak * 0.5 for v in ch] for ch in channels]
+    seconds = len(samples) / SR
     OUT.mkdir(parents=True, exist_ok=True)
-    with wave.open(str(OUT / name), "wb") as w:
-        w.setnchannels(1)
-        w.setsampwidth(2)
-        w.setframerate(SR)
-        w.writeframes(b"".join(struct.pack("<h", round(v * scale)) for v in samples))
-    print(f"{name:26s} {len(samples) / SR:6.3f} s")
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = Path(tmp) / "clip.wav"
+        gain = 1.0
+        for _ in range(4):
+            limited = [[soft_limit(v * gain) for v in ch] for ch in channels]
+            write_wav(wav, limited)
+            gain *= 10 ** ((target - loudness(wav, seconds)) / 20)
+        subprocess.run(["oggenc", "-Q", "-q", "6", "-o", str(OUT / name), str(wav)], check=True)
+    print(f"{name:26s} {seconds:6.3f} s  {len(channels)} ch  {loudness(OUT / name, seconds):6.1f} LUFS")
 
 
 def sumbus(*mixes):
@@ -453,7 +514,7 @@ def moving_sound():
         thud = lowpass(noise(n, rng), 260 * pitch)
         scuff = highpass(lowpass(noise(n, rng), 2500), 800)
         step = [(3.0 * a * math.exp(-i / (0.025 * SR)) + 0.25 * b * math.exp(-i / (0.012 * SR)))
-                * min(1.0, i / 30) for i, (a, b) in enumerate(zip(thud, scuff))]
+                * min(1.0, i / (0.0014 * SR)) for i, (a, b) in enumerate(zip(thud, scuff))]
         mix.add(t, step)
     return mix.buf
 
@@ -532,19 +593,19 @@ def failed_sound():
 
 
 def main():
-    write("BeginningMusic.wav", beginning_music())
-    write("LobbyMusic.wav", lobby_music())
-    write("LevelSelectionMusic.wav", level_selection_music())
-    write("GameMusics.wav", game_music())
-    write("ClickSound.wav", click_sound(), fade_out=0.01)
-    write("AcquireInfoSound.wav", acquire_info_sound(), fade_out=0.05)
-    write("SafeSound.wav", safe_sound(), fade_out=0.08)
-    write("MovingSound.wav", moving_sound())
-    write("DashSound.wav", dash_sound())
-    write("EnterStealth.wav", shimmer(False), fade_out=0.08)
-    write("ExitStealth.wav", shimmer(True), fade_out=0.08)
-    write("CompletedSound.wav", completed_sound(), fade_out=0.1)
-    write("FailedSound.wav", failed_sound(), fade_out=0.08)
+    need_tools()
+    for name, track in (("BeginningMusic", beginning_music), ("LobbyMusic", lobby_music),
+                        ("LevelSelectionMusic", level_selection_music), ("GameMusics", game_music)):
+        write(name + ".ogg", track(), MUSIC_LUFS, stereo_out=True)
+    write("ClickSound.ogg", click_sound(), EFFECT_LUFS, fade_out=0.01)
+    write("AcquireInfoSound.ogg", acquire_info_sound(), EFFECT_LUFS, fade_out=0.05)
+    write("SafeSound.ogg", safe_sound(), EFFECT_LUFS, fade_out=0.08)
+    write("MovingSound.ogg", moving_sound(), FOOTSTEP_LUFS)
+    write("DashSound.ogg", dash_sound(), EFFECT_LUFS)
+    write("EnterStealth.ogg", shimmer(False), EFFECT_LUFS, fade_out=0.08)
+    write("ExitStealth.ogg", shimmer(True), EFFECT_LUFS, fade_out=0.08)
+    write("CompletedSound.ogg", completed_sound(), EFFECT_LUFS, fade_out=0.1)
+    write("FailedSound.ogg", failed_sound(), EFFECT_LUFS, fade_out=0.08)
 
 
 if __name__ == "__main__":
