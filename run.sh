@@ -5,6 +5,8 @@
 #   ./run.sh bench             build optimised and run the benchmarks
 #   ./run.sh fuzz [SECONDS]    build the fuzz targets with clang, ASan and UBSan and run
 #                              each for SECONDS (600 by default)
+#   ./run.sh web [PORT]        build the web version and serve it on localhost (port 8080)
+#   ./run.sh web-test          build the web version and run its tests in headless chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -63,6 +65,14 @@ case ${1:-} in
     build build-release Release
     export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software ALSOFT_DRIVERS=null
     ./build-release/blindspot_bench "${@:2}"
+    ;;
+  web)
+    need_packages emscripten dpkg-dev
+    exec web/serve.sh "${@:2}"
+    ;;
+  web-test)
+    need_packages emscripten dpkg-dev chromium
+    exec web/test.sh
     ;;
   *)
     build build RelWithDebInfo

@@ -1,0 +1,349 @@
+// The web build in a real browser: Debian's chromium, headless, driven by playwright-core
+// with a touch screen. Run by web/test.sh (./run.sh web-test), which builds the page first.
+//   BLINDSPOT_WEB_BUILD   the web build folder (site/ and checks/ inside)
+//   BLINDSPOT_WEB_OUT     where the screenshots and report.json go
+//   BLINDSPOT_CHROMIUM    the browser, else the first chromium on PATH
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { chromium } = require('playwright-core');
+const { Fingers, Game } = require('./page_driver.cjs');
+
+const root = path.resolve(__dirname, '..', '..');
+const build = path.resolve(process.env.BLINDSPOT_WEB_BUILD || path.join(root, 'build-web'));
+const out = path.resolve(process.env.BLINDSPOT_WEB_OUT || path.join(build, 'test-output'));
+// A phone held in landscape.
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// The golden replays played in the browser: the first level, one with every kind of light
+// on the way, and the last.
+const replayLevels = [1, 13, 30];
+
+const report = {};
+let server;
+let address;
+let browser;
+
+function findChromium() {
+  if (process.env.BLINDSPOT_CHROMIUM) return process.env.BLINDSPOT_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error('no chromium on PATH: install Debian\'s chromium package or set BLINDSPOT_CHROMIUM');
+}
+
+before(async () => {
+  fs.rmSync(out, { recursive: true, force: true });
+  fs.mkdirSync(out, { recursive: true });
+  const { serve } = await import(path.join(root, 'web', 'serve.mjs'));
+  ({ server, url: address } = await serve(path.join(build, 'site'), {
+    port: 0,
+    mounts: { '/replays': path.join(root, 'tests', 'replays'), '/checks': path.join(build, 'checks') },
+  }));
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    // A phone's rule: no sound before the first touch. The rest keeps chromium off the network.
+    args: ['--autoplay-policy=user-gesture-required', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', '--disable-quic'],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+  fs.writeFileSync(path.join(out, 'report.json'), JSON.stringify(report, null, 2) + '\n');
+  console.log('web test report: ' + JSON.stringify(report, null, 2));
+});
+
+async function newGame(t, options = phone) {
+  const context = await browser.newContext(options);
+  t.after(() => context.close());
+  return Game.open(context, address);
+}
+
+function shot(game, name) {
+  return game.page.screenshot({ path: path.join(out, name + '.png'), scale: 'css' });
+}
+
+test('the page shows its first frame without a console error, sharp at the pixel ratio', async (t) => {
+  const game = await newGame(t);
+  const firstFrame = await game.load('');
+  await game.frames(30);
+  await shot(game, '00-first-frame');
+  assert.deepEqual(game.errors, []);
+  const canvas = await game.page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+  });
+  assert.deepEqual(canvas, { width: 844 * 3, height: 390 * 3, cssWidth: 844, cssHeight: 390 });
+  const rotateHint = () => game.page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display);
+  assert.equal(await rotateHint(), 'none');
+  // Held upright, the phone is asked to turn; the game goes on letterboxed behind the hint.
+  await game.page.setViewportSize({ width: 390, height: 844 });
+  await game.frames(10);
+  assert.equal(await rotateHint(), 'flex');
+  await shot(game, '00-upright');
+  await game.page.setViewportSize(phone.viewport);
+  await game.frames(10);
+  assert.equal(await rotateHint(), 'none');
+
+  const sizes = {};
+  for (const name of ['blindspot.wasm', 'blindspot.data', 'blindspot.js', 'page.js', 'index.html', 'sw.js']) {
+    const bytes = fs.readFileSync(path.join(build, 'site', name));
+    sizes[name] = { bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+  }
+  report.firstFrameMs = Math.round(firstFrame);
+  report.downloadBytes = sizes;
+  t.diagnostic(`first frame ${report.firstFrameMs} ms after the navigation began`);
+});
+
+test('level 30 played by its golden replay, drawn: frame times', async (t) => {
+  const game = await newGame(t);
+  await game.load('?level=30&script=/replays/level_30.script');
+  await game.waitFor((s) => s.LSSLevel === 30 && !s.RoomIsSwap && s.shown_rooms.includes('Game_room'));
+  const times = await game.frameTimes(600);
+  await shot(game, '00-level-30');
+  await game.page.waitForFunction(() => window.blindspotPage.ended, null, { timeout: 300000 });
+  const { output } = await game.page.evaluate(() => window.blindspotPage);
+  const recorded = /^# outcome: (.*)$/m.exec(fs.readFileSync(path.join(root, 'tests', 'replays', 'level_30.script'), 'utf8'))[1];
+  assert.equal(output.find((line) => line.startsWith('outcome: ')), 'outcome: ' + recorded, 'drawn, it plays as natively');
+  assert.deepEqual(game.errors, []);
+  const sorted = [...times.work].sort((a, b) => a - b);
+  const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+  const mean = (list) => list.reduce((a, b) => a + b, 0) / list.length;
+  report.level30 = {
+    frames: times.work.length,
+    workMsMean: +mean(times.work).toFixed(2),
+    workMsMedian: +at(0.5).toFixed(2),
+    workMs95: +at(0.95).toFixed(2),
+    frameIntervalMsMean: +mean(times.intervals).toFixed(2),
+  };
+  t.diagnostic(`level 30: ${JSON.stringify(report.level30)}`);
+});
+
+test('a touch walk from a fresh start into level 1, steering with one finger while another hides', async (t) => {
+  const game = await newGame(t);
+  const mouseEvents = await game.countMouseEvents();
+  await game.load('');
+  const fingers = new Fingers(game);
+  assert.equal(await game.audioState(), 'suspended', 'no sound before the first touch');
+
+  await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
+  await game.frames(10);
+  await shot(game, '01-privacy-notice');
+  // A finger held low on the left scrolls the notice to its end, and accepts it there.
+  await fingers.down(1, await game.viewToPage([300, 500]));
+  await game.frames(15);
+  await shot(game, '02-privacy-notice-scrolling');
+  await game.waitFor((s) => s.GamePrivacyShown);
+  await fingers.up(1);
+  await game.frames(5);
+  await shot(game, '03-privacy-accepted');
+  assert.equal(await game.page.evaluate(() => Module.audio.started), true, 'the first touch starts the sound');
+  assert.equal(await game.audioState(), 'running');
+  report.fullscreenAfterTheFirstTouch = await game.page.evaluate(() => document.fullscreenElement !== null);
+
+  await fingers.tap(2, await game.target('press_area'));
+  await game.waitFor((s) => s.shown_rooms.includes('Lobby_room') && !s.RoomIsSwap);
+  await shot(game, '04-lobby');
+  await fingers.tap(3, await game.target('lobby_start'));
+  await game.waitFor((s) => s.shown_rooms.includes('LevelSelection_room') && !s.RoomIsSwap);
+  await game.frames(10);
+  await shot(game, '05-map-opening-story');
+  await fingers.tap(4, await game.target('story_button'));
+  await game.frames(10);
+  await shot(game, '06-map');
+  await fingers.tap(5, await game.target('button_level_1'));
+  await game.waitFor((s) => s.LSSLevel === 1 && s.LSStatus !== 0);
+  await game.frames(10);
+  await shot(game, '07-level-1-panel');
+  await fingers.tap(6, await game.target('level_start_button'));
+  await game.waitFor((s) => s.shown_rooms.includes('Game_room') && !s.RoomIsSwap);
+  await game.frames(5);
+  await shot(game, '08-level-1');
+  // Level 1 opens with a hint page: close it.
+  if ((await game.state()).LevelPaused) {
+    await fingers.tap(7, await game.target('game_hint_button'));
+    await game.waitFor((s) => !s.LevelPaused);
+  }
+
+  // One thumb on the joystick, pushed up the corridor and held there.
+  const agent = () => game.page.evaluate(() => Module.position('Game_room/Player'));
+  const start = await agent();
+  const stick = await game.target('moving_button');
+  await fingers.down(10, stick);
+  for (let step = 1; step <= 6; ++step) {
+    await fingers.move(10, [stick[0], stick[1] - step * 6]);
+    await game.frames(2);
+  }
+  await game.frames(60);
+  const moved = await game.state();
+  const now = await agent();
+  await shot(game, '09-level-1-steering');
+  assert.equal(moved.PlayerMoving, true, 'the joystick steers');
+  assert.ok(now[1] < start[1] - 50, `the agent went up: from ${start} to ${now}`);
+
+  // The other thumb presses stealth while the first still holds the joystick.
+  await fingers.down(11, await game.target('stealth_button'));
+  await game.waitFor((s) => s.PlayerStatus === 1 || s.PlayerStatus === 2);
+  await game.frames(40);
+  await shot(game, '10-level-1-stealth-while-steering');
+  const hidden = await game.state();
+  assert.equal(hidden.PlayerStatus, 2, 'in full stealth');
+  assert.equal(hidden.PlayerMoving, true, 'the joystick is still held');
+  const still = await agent();
+  await game.frames(20);
+  assert.deepEqual(await agent(), still, 'a hidden agent stands still');
+  await fingers.up(11);
+  await fingers.up(10);
+  await game.frames(30);
+  await shot(game, '11-level-1-after');
+  assert.equal((await game.state()).PlayerGameStatus, 0, 'still in play');
+
+  // Another app comes to the front: the level waits paused, in silence, until the player
+  // resumes it.
+  const visibility = (hidden) => game.page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  await visibility(true);
+  await game.frames(2);
+  assert.equal((await game.state()).LevelPaused, true, 'a hidden page pauses the level');
+  assert.equal(await game.audioState(), 'suspended');
+  await visibility(false);
+  await game.frames(10);
+  assert.equal(await game.audioState(), 'running');
+  await shot(game, '12-level-1-paused-after-the-page-was-hidden');
+  assert.equal((await game.state()).LevelPaused, true, 'the level waits for the player');
+
+  assert.equal(await mouseEvents(), 0, 'touches never arrive as mouse events');
+  assert.deepEqual(await game.page.evaluate(() => [scrollX, scrollY, visualViewport.scale, getSelection().toString()]),
+    [0, 0, 1, ''], 'the fingers neither scrolled, zoomed nor selected');
+  assert.deepEqual(game.errors, []);
+});
+
+test('a reload keeps the progress and the settings, in the same two files and layouts', async (t) => {
+  const context = await browser.newContext(phone);
+  t.after(() => context.close());
+  // Progress: level 1 won by its golden replay, headless in the page.
+  const run = await Game.open(context, address);
+  const ended = await run.run('?headless&level=1&script=/replays/level_01.script');
+  assert.equal(ended.exitCode, 0);
+  await run.page.close();
+
+  // Settings, by touch: the splash at every start, and the music slider to its left end.
+  const game = await Game.open(context, address);
+  await game.load('');
+  const fingers = new Fingers(game);
+  await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
+  await fingers.down(1, await game.viewToPage([300, 500]));
+  await game.waitFor((s) => s.GamePrivacyShown);
+  await fingers.up(1);
+  await fingers.tap(2, await game.target('press_area'));
+  await game.waitFor((s) => s.shown_rooms.includes('Lobby_room') && !s.RoomIsSwap);
+  await fingers.tap(3, await game.target('lobby_settings'));
+  await game.waitFor((s) => s.LobbyStatus !== 0);
+  await fingers.tap(4, await game.target('game_splash_button'));
+  await game.waitFor((s) => s.GameSplash);
+  const slider = await game.target('game_music_bar');
+  await fingers.down(5, slider);
+  for (let x = slider[0]; x > 0; x -= 40) {
+    await fingers.move(5, [x, slider[1]]);
+    await game.frames(1);
+  }
+  await fingers.move(5, [0, slider[1]]);
+  await game.waitFor((s) => s.GameMusic === 0);
+  await fingers.up(5);
+  await game.frames(5);
+  await shot(game, '13-settings-changed');
+  const before = await game.state();
+  await game.settled();
+
+  await game.page.reload();
+  await game.afterLoad();
+  const after = await game.state();
+  await game.frames(5);
+  await shot(game, '14-after-reload');
+  for (const key of ['GameSplash', 'GameElement', 'GameSound', 'GameMusic', 'GamePrivacyShown', 'GameProgress',
+    'GameLevelUnlock', 'GameLSTime', 'GameLSStar']) {
+    assert.deepEqual(after[key], before[key], key);
+  }
+  assert.equal(after.GameSplash, true);
+  assert.equal(after.GameMusic, 0);
+  assert.equal(after.GameLevelUnlock[1], 1, 'level 2 is open');
+  assert.equal(after.GameLSStar[0], 3);
+  assert.deepEqual(after.shown_rooms, ['Splash_room'], 'the splash shows at every start now');
+
+  const files = await game.savedFiles();
+  assert.deepEqual(Object.keys(files).sort(), ['GameData.data', 'Settings.data']);
+  const settings = new DataView(files['Settings.data'].buffer);
+  assert.equal(settings.byteLength, 11);
+  assert.deepEqual([settings.getUint8(0), settings.getUint8(1), settings.getFloat32(2, true),
+    settings.getFloat32(6, true), settings.getUint8(10)],
+  [1, after.GameElement ? 1 : 0, Math.fround(after.GameSound), 0, after.GameSplashPlayed ? 1 : 0]);
+  const progress = new DataView(files['GameData.data'].buffer);
+  assert.equal(progress.byteLength, 410);
+  assert.equal(Number(progress.getBigInt64(9, true)), after.GameProgress);
+  for (let level = 0; level < 30; ++level) {
+    const at = 17 + 13 * level;
+    assert.deepEqual([progress.getUint8(at), progress.getFloat32(at + 1, true), Number(progress.getBigInt64(at + 5, true))],
+      [after.GameLevelUnlock[level], Math.fround(after.GameLSTime[level]), after.GameLSStar[level]], `level ${level + 1}`);
+  }
+  assert.deepEqual(game.errors, []);
+});
+
+test('the Web Audio backend keeps the audio player\'s contract, on an offline context', async (t) => {
+  const context = await browser.newContext();
+  t.after(() => context.close());
+  const page = await context.newPage();
+  await page.goto(address + 'checks/audio_check.html');
+  await page.waitForFunction(() => window.checkReady);
+  const result = await page.evaluate(require('./audio_contract.cjs').run);
+  report.audio = result.positions;
+  for (const check of result.checks) {
+    assert.ok(Math.abs(check.got - check.want) <= check.within, `${check.what}: ${check.got}, not ${check.want}`);
+  }
+  for (const flag of result.flags) assert.equal(flag.got, flag.want, flag.what);
+});
+
+test('the golden replays win in the browser as natively', async (t) => {
+  report.replays = {};
+  for (const level of replayLevels) {
+    const name = `level_${String(level).padStart(2, '0')}.script`;
+    const recorded = /^# outcome: (.*)$/m.exec(fs.readFileSync(path.join(root, 'tests', 'replays', name), 'utf8'))[1];
+    const game = await newGame(t);
+    const ended = await game.run(`?headless&level=${level}&script=/replays/${name}`);
+    const outcome = game.output.find((line) => line.startsWith('outcome: ')).slice('outcome: '.length);
+    const hash = (text) => /state_hash (\w+)/.exec(text)[1];
+    report.replays[level] = { browser: outcome, native: recorded, sameHash: hash(outcome) === hash(recorded) };
+    t.diagnostic(`level ${level}: browser "${outcome}", native "${recorded}"`);
+    assert.equal(ended.exitCode, 0);
+    assert.match(outcome, /^accomplished at frame \d+, [\d.]+ s, 3 stars, /);
+    assert.equal(outcome, recorded, 'the same frame, time and state_hash as natively');
+  }
+});
+
+test('after the first visit the page plays offline', async (t) => {
+  const context = await browser.newContext(phone);
+  t.after(() => context.close());
+  const game = await Game.open(context, address);
+  await game.load('');
+  await game.page.evaluate(() => navigator.serviceWorker.ready);
+  await game.page.waitForFunction(async () => {
+    const names = await caches.keys();
+    if (names.length !== 1) return false;
+    const cache = await caches.open(names[0]);
+    return (await cache.keys()).length >= 10;
+  });
+  await context.setOffline(true);
+  game.errors.length = 0;
+  await game.page.reload();
+  await game.afterLoad();
+  await game.frames(10);
+  await shot(game, '15-offline');
+  assert.deepEqual(game.errors, []);
+});

@@ -1,0 +1,182 @@
+// Drives the game's page as a player and a tester would: fingers on the touch screen,
+// and a look at the game state through the page's own inspection calls.
+
+// How long a step may wait for the game; no test measures time with it.
+const patience = 60000;
+
+class Game {
+  static async open(context, address) {
+    const page = await context.newPage();
+    return new Game(page, address);
+  }
+
+  constructor(page, address) {
+    this.page = page;
+    this.address = address;
+    this.errors = [];
+    this.output = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') this.errors.push(message.text());
+    });
+    page.on('pageerror', (error) => this.errors.push(error.message));
+  }
+
+  // Opens the page with these options and waits for its first frame; returns when that was,
+  // in ms from the start of the navigation.
+  async load(search) {
+    await this.page.goto(this.address + search);
+    return this.afterLoad();
+  }
+
+  async afterLoad() {
+    await this.page.waitForFunction(() => window.blindspotPage.firstFrameAt !== null || window.blindspotPage.ended,
+      null, { timeout: patience });
+    const { firstFrameAt, ended } = await this.page.evaluate(() => window.blindspotPage);
+    if (ended) throw new Error(`the game ended before its first frame: ${JSON.stringify(ended)} ${this.errors}`);
+    return firstFrameAt;
+  }
+
+  // Opens the page for a run that ends by itself (a headless replay) and waits for its end.
+  async run(search) {
+    await this.page.goto(this.address + search);
+    await this.page.waitForFunction(() => window.blindspotPage.ended, null, { timeout: 5 * patience });
+    const { ended, output } = await this.page.evaluate(() => window.blindspotPage);
+    this.output = output;
+    return ended;
+  }
+
+  // Waits until the game has run `count` more frames.
+  async frames(count) {
+    const from = await this.page.evaluate(() => window.blindspotPage.frames);
+    await this.page.waitForFunction((until) => window.blindspotPage.frames >= until, from + count, { timeout: patience });
+  }
+
+  // The work of the next `count` frames, and the intervals between them, in ms.
+  async frameTimes(count) {
+    await this.frames(count);
+    return this.page.evaluate((n) => {
+      const { frameTimes, frameStamps } = window.blindspotPage;
+      const stamps = frameStamps.slice(-n);
+      return { work: frameTimes.slice(-n), intervals: stamps.slice(1).map((at, i) => at - stamps[i]) };
+    }, count);
+  }
+
+  state() {
+    return this.page.evaluate(() => Module.state());
+  }
+
+  // Waits until `holds(state)` is true of the game state.
+  async waitFor(holds) {
+    try {
+      await this.page.waitForFunction((source) => {
+        const state = Module.state && Module.state();
+        return state && (0, eval)(source)(state);
+      }, holds.toString(), { timeout: patience });
+    } catch (error) {
+      throw new Error(`the game never came to ${holds}: ${error.message}\nstate: ${JSON.stringify(await this.state())}`);
+    }
+  }
+
+  // Where a point of the 1200 x 540 view lies on the page, as the game letterboxes it.
+  viewToPage([x, y]) {
+    return this.page.evaluate(([vx, vy]) => {
+      const canvas = document.getElementById('canvas').getBoundingClientRect();
+      const scale = Math.min(canvas.width / 1200, canvas.height / 540);
+      return [canvas.left + (canvas.width - 1200 * scale) / 2 + vx * scale,
+        canvas.top + (canvas.height - 540 * scale) / 2 + vy * scale];
+    }, [x, y]);
+  }
+
+  // The centre of a touch target of the game (an object path or a behaviour name) on the page.
+  async target(name) {
+    return this.viewToPage(await this.page.evaluate((n) => Module.targetCentre(n), name));
+  }
+
+  audioState() {
+    return this.page.evaluate(() => Module.audio.context.state);
+  }
+
+  // Counts the mouse events that reach the page from now on; returns a reader of the count.
+  async countMouseEvents() {
+    await this.page.addInitScript(() => {
+      window.mouseEvents = 0;
+      for (const type of ['mousedown', 'mouseup']) document.addEventListener(type, () => ++window.mouseEvents, true);
+    });
+    return () => this.page.evaluate(() => window.mouseEvents);
+  }
+
+  // Waits until the saves written so far have reached IndexedDB.
+  async settled() {
+    await this.frames(2);
+    await this.page.waitForFunction(() => !Module.saves.busy && !Module.saves.again, null, { timeout: patience });
+  }
+
+  // The files of the save folder as IndexedDB holds them, by name.
+  async savedFiles() {
+    const files = await this.page.evaluate(() => new Promise((resolve, reject) => {
+      const folder = Module.saves.path;
+      const open = indexedDB.open(folder);
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const entries = {};
+        const store = open.result.transaction('FILE_DATA').objectStore('FILE_DATA');
+        const cursor = store.openCursor();
+        cursor.onerror = () => reject(cursor.error);
+        cursor.onsuccess = () => {
+          const at = cursor.result;
+          if (!at) {
+            resolve(entries);
+            return;
+          }
+          if (at.value.contents) entries[at.key.slice(folder.length + 1)] = Array.from(at.value.contents);
+          at.continue();
+        };
+      };
+    }));
+    return Object.fromEntries(Object.entries(files).map(([name, bytes]) => [name, Uint8Array.from(bytes)]));
+  }
+}
+
+// Fingers on the page's touch screen, several at once, each held until it is lifted.
+class Fingers {
+  constructor(game) {
+    this.game = game;
+    this.down_ = new Map();
+    this.session = game.page.context().newCDPSession(game.page);
+  }
+
+  points() {
+    return [...this.down_].map(([id, [x, y]]) => ({ id, x, y }));
+  }
+
+  async send(type, points) {
+    await (await this.session).send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    // The game reads touches once a frame: each change gets a frame of its own.
+    await this.game.frames(1);
+  }
+
+  async down(id, at) {
+    this.down_.set(id, at);
+    await this.send('touchStart', this.points());
+  }
+
+  async move(id, at) {
+    this.down_.set(id, at);
+    await this.send('touchMove', this.points());
+  }
+
+  async up(id) {
+    const [x, y] = this.down_.get(id);
+    this.down_.delete(id);
+    await this.send('touchEnd', [{ id, x, y }]);
+  }
+
+  async tap(id, at) {
+    await this.down(id, at);
+    await this.game.frames(1);
+    await this.up(id);
+    await this.game.frames(1);
+  }
+}
+
+module.exports = { Game, Fingers };
