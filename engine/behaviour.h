@@ -17,7 +17,9 @@ public:
 
     // Runs once when the object enters the live tree, after its children's set-ups.
     virtual void set_up() {}
-    virtual void update(double /*delta*/) {}
+    // A behaviour that keeps this default is left out of the per-frame pass once it has
+    // run: it has nothing to do there.
+    virtual void update(double delta);
     // Only called on rigid bodies, once per physics step, before the world steps.
     virtual void physics_step(double /*dt*/) {}
     virtual void on_press() {}
@@ -30,6 +32,7 @@ public:
 private:
     friend class Node;
     Node* node_ = nullptr;
+    bool updates_ = true;
 };
 
 }  // namespace engine

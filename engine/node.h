@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -68,8 +69,14 @@ public:
     void set_opacity(float o) { opacity_ = o; }
     int draw_layer() const { return draw_layer_; }
     void set_draw_layer(int layer) { draw_layer_ = layer; }
-    Transform local_transform() const { return Transform::make(position_, rotation_, scale_); }
-    Transform world_transform() const;
+    Transform local_transform() const;
+    // Kept until this object or an ancestor moves, turns, scales or changes parent.
+    const Transform& world_transform() const {
+        if (world_stale_) work_out_world();
+        return world_;
+    }
+    // Grows whenever the world transform is worked out afresh.
+    std::uint64_t world_transform_version() const { return world_version_; }
     Vec2 world_position() const { return world_transform().t; }
 
     bool self_suspended() const { return suspended_; }
@@ -93,7 +100,8 @@ public:
     template <class T>
     T* behaviour_as() const { return dynamic_cast<T*>(behaviour_.get()); }
 
-    // Engine-internal passes.
+    // Engine-internal passes. The update visits every behaviour of the subtree, parents
+    // first, and steps over the parts that hold none (walls, pictures).
     void update_subtree(double delta);
     void collect_draw(DrawList& out, const Transform& parent_world, float parent_opacity, int parent_layer) const;
 
@@ -107,11 +115,19 @@ protected:
 
 private:
     friend class Engine;
+    friend class Behaviour;
     void attach(std::unique_ptr<Node> child);
     void enter_tree(Engine* engine);
     void run_set_ups();
     void exit_tree();
     void refresh_state();
+    void moved();
+    void invalidate_world();
+    void work_out_world() const;
+    void update_pass(double delta, std::uint64_t pass);
+    void add_updating_below(int delta);
+    int own_updating() const { return behaviour_ && behaviour_->updates_ ? 1 : 0; }
+    void set_child_updating(Node& child, bool updating);
 
     std::string name_;
     Node* parent_ = nullptr;
@@ -127,6 +143,21 @@ private:
     bool visible_ = true;
     bool running_ = false;
     bool shown_ = true;
+
+    mutable Transform local_{};
+    mutable Transform world_{};
+    mutable bool local_stale_ = true;
+    mutable bool world_stale_ = true;
+    mutable std::uint64_t world_version_ = 0;
+
+    // Behaviours with a per-frame update in this subtree, this object's own included, and
+    // the children whose subtrees hold any, in tree order.
+    int updating_below_ = 0;
+    std::vector<Node*> updating_children_;
+    std::uint64_t updating_version_ = 0;
+    // When this object was attached, and the update pass that last reached it.
+    std::uint64_t attach_stamp_ = 0;
+    std::uint64_t visited_pass_ = 0;
 };
 
 }  // namespace engine

@@ -84,7 +84,48 @@ SensorShape SensorShape::polygon(std::vector<Vec2> points) {
     return s;
 }
 
+// The area's shapes as Box2D shapes in metres, each with a circle around it that no
+// overlap reaches past, and the area's pose as a sensor body would hold it.
+struct SensorArea::Pieces {
+    struct Piece {
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        bool is_circle = false;
+        b2Vec2 centre{0.0f, 0.0f};
+        float reach = 0.0f;
+        const b2Shape& shape() const {
+            if (is_circle) return circle;
+            return polygon;
+        }
+        void bound_polygon() {
+            b2Vec2 low = polygon.m_vertices[0];
+            b2Vec2 high = polygon.m_vertices[0];
+            for (int i = 1; i < polygon.m_count; ++i) {
+                low = b2Min(low, polygon.m_vertices[i]);
+                high = b2Max(high, polygon.m_vertices[i]);
+            }
+            centre = 0.5f * (low + high);
+            reach = 0.0f;
+            for (int i = 0; i < polygon.m_count; ++i) reach = std::max(reach, b2Distance(centre, polygon.m_vertices[i]));
+            reach += polygon.m_radius;
+        }
+    };
+    std::vector<Piece> pieces;
+    b2Transform pose;
+};
+
+namespace {
+
+// Far more than any rounding in the bounds below, far less than a world unit.
+constexpr float kReachMargin = 0.01f;
+
+b2Transform box2d_pose(const Transform& world) { return {metres(world.t), b2Rot(world.rotation())}; }
+
+}  // namespace
+
 SensorArea::SensorArea(std::string name) : Node(std::move(name)) {}
+
+SensorArea::~SensorArea() = default;
 
 SensorArea& SensorArea::add_shape(SensorShape shape) {
     shapes_.push_back(std::move(shape));
@@ -100,57 +141,79 @@ int SensorArea::fixture_count() const {
 }
 
 void SensorArea::on_enter_tree() {
-    PhysicsWorld& physics = engine()->physics();
-    body_ = make_body(physics, b2_kinematicBody, *this);
     synced_ = world_transform();
+    synced_version_ = world_transform_version();
+    pieces_ = std::make_unique<Pieces>();
+    pieces_->pose = box2d_pose(synced_);
     const Vec2 scale = synced_.scale();
     const auto scaled = [&](Vec2 p) { return metres({p.x * scale.x, p.y * scale.y}); };
-    b2FixtureDef fixture;
-    fixture.isSensor = true;
-    fixture.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    std::vector<Pieces::Piece>& pieces = pieces_->pieces;
     for (const SensorShape& s : shapes_) {
         switch (s.kind) {
             case SensorShape::Kind::circle: {
-                b2CircleShape circle;
-                circle.m_p = scaled(s.centre);
-                circle.m_radius = s.radius * scale.x / kUnitsPerMetre;
-                fixture.shape = &circle;
-                body_->CreateFixture(&fixture);
+                Pieces::Piece& piece = pieces.emplace_back();
+                piece.is_circle = true;
+                piece.circle.m_p = scaled(s.centre);
+                piece.circle.m_radius = s.radius * scale.x / kUnitsPerMetre;
+                piece.centre = piece.circle.m_p;
+                piece.reach = piece.circle.m_radius;
                 break;
             }
             case SensorShape::Kind::rect: {
-                b2PolygonShape box;
-                box.SetAsBox(s.size.x * scale.x / 2.0f / kUnitsPerMetre, s.size.y * scale.y / 2.0f / kUnitsPerMetre,
-                             scaled(s.centre), 0.0f);
-                fixture.shape = &box;
-                body_->CreateFixture(&fixture);
+                Pieces::Piece& piece = pieces.emplace_back();
+                piece.polygon.SetAsBox(s.size.x * scale.x / 2.0f / kUnitsPerMetre,
+                                       s.size.y * scale.y / 2.0f / kUnitsPerMetre, scaled(s.centre), 0.0f);
+                piece.bound_polygon();
                 break;
             }
             case SensorShape::Kind::polygon:
-                for (const auto& piece : convex_pieces(s.points)) {
+                for (const auto& outline : convex_pieces(s.points)) {
                     std::vector<b2Vec2> vertices;
-                    for (Vec2 p : piece) vertices.push_back(scaled(p));
-                    b2PolygonShape polygon;
-                    polygon.Set(vertices.data(), int(vertices.size()));
-                    fixture.shape = &polygon;
-                    body_->CreateFixture(&fixture);
+                    for (Vec2 p : outline) vertices.push_back(scaled(p));
+                    Pieces::Piece& piece = pieces.emplace_back();
+                    piece.polygon.Set(vertices.data(), int(vertices.size()));
+                    piece.bound_polygon();
                 }
                 break;
         }
     }
-    physics.add_sensor(*this);
+    reach_ = 0.0f;
+    for (const Pieces::Piece& piece : pieces) reach_ = std::max(reach_, piece.centre.Length() + piece.reach);
+    reach_ += kReachMargin;
+    origin_ = {pieces_->pose.p.x, pieces_->pose.p.y};
+    engine()->physics().add_sensor(*this);
 }
 
 void SensorArea::on_exit_tree() {
-    PhysicsWorld& physics = engine()->physics();
-    // Destroying first lets the leaving reports reach the behaviour, which still exists.
-    physics.destroy_body(body_);
-    body_ = nullptr;
-    physics.remove_sensor(*this);
+    // Leaving first lets the reports reach the behaviour, which still exists.
+    engine()->physics().remove_sensor(*this);
+    pieces_.reset();
 }
 
 void SensorArea::on_running_changed(bool running) {
-    if (body_) engine()->physics().set_body_enabled(body_, running);
+    if (pieces_) engine()->physics().set_sensor_running(*this, running);
+}
+
+void SensorArea::sync_pose() {
+    const Transform& world = world_transform();
+    if (world_transform_version() == synced_version_) return;
+    synced_version_ = world_transform_version();
+    if (world.t == synced_.t && world.a == synced_.a && world.c == synced_.c) return;
+    synced_ = world;
+    pieces_->pose = box2d_pose(world);
+    origin_ = {pieces_->pose.p.x, pieces_->pose.p.y};
+}
+
+bool SensorArea::overlaps(const b2CircleShape& circle, const b2Transform& circle_pose) const {
+    const b2Vec2 circle_centre = b2Mul(circle_pose, circle.m_p);
+    const b2Transform& pose = pieces_->pose;
+    for (const Pieces::Piece& piece : pieces_->pieces) {
+        const float reach = piece.reach + circle.m_radius + kReachMargin;
+        if (b2DistanceSquared(b2Mul(pose, piece.centre), circle_centre) > reach * reach) continue;
+        // The sensor's shape comes first, as in Box2D's contact of a polygon with a circle.
+        if (b2TestOverlap(&piece.shape(), 0, &circle, 0, pose, circle_pose)) return true;
+    }
+    return false;
 }
 
 RigidBody::RigidBody(std::string name, float radius) : Node(std::move(name)), radius_(radius) {}
@@ -174,13 +237,18 @@ void RigidBody::on_enter_tree() {
 
 void RigidBody::on_exit_tree() {
     PhysicsWorld& physics = engine()->physics();
+    physics.remove_rigid_body(*this);
     physics.destroy_body(body_);
     body_ = nullptr;
-    physics.remove_rigid_body(*this);
 }
 
 void RigidBody::on_running_changed(bool running) {
-    if (body_) engine()->physics().set_body_enabled(body_, running);
+    if (body_) engine()->physics().set_rigid_body_running(*this, running);
+}
+
+const b2CircleShape* RigidBody::sensed_shape() const {
+    if (!body_ || !body_->IsEnabled()) return nullptr;
+    return static_cast<const b2CircleShape*>(body_->GetFixtureList()->GetShape());
 }
 
 void RigidBody::on_transform_changed() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/node.h"
 
 class b2Body;
+class b2CircleShape;
+struct b2Transform;
 
 namespace engine {
 
@@ -43,12 +46,12 @@ struct SensorShape {
 class SensorArea : public Node {
 public:
     explicit SensorArea(std::string name);
+    ~SensorArea() override;
     // Shapes are added before the area enters the tree.
     SensorArea& add_shape(SensorShape shape);
     const std::vector<SensorShape>& shapes() const { return shapes_; }
-    // Number of physics fixtures: convex polygons above eight vertices are split.
+    // Number of Box2D shapes: convex polygons above eight vertices are split.
     int fixture_count() const;
-    b2Body* body() const { return body_; }
 
 protected:
     void on_enter_tree() override;
@@ -57,9 +60,27 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    struct Pieces;
+    // Follows the object to where it stands now, as a physics step does.
+    void sync_pose();
+    // False when a circle of this radius (metres) about this centre lies beyond every
+    // shape: the cheap test before the exact one.
+    bool may_reach(Vec2 centre, float radius) const {
+        const Vec2 d = centre - origin_;
+        const float reach = reach_ + radius;
+        return d.x * d.x + d.y * d.y <= reach * reach;
+    }
+    // Whether any shape overlaps the circle at its pose, as Box2D's contact of a sensor
+    // with a circle body finds it.
+    bool overlaps(const b2CircleShape& circle, const b2Transform& pose) const;
     std::vector<SensorShape> shapes_;
-    b2Body* body_ = nullptr;
+    std::unique_ptr<Pieces> pieces_;
     Transform synced_{};
+    std::uint64_t synced_version_ = 0;
+    // Where the shapes' frame stands, in metres, and how far beyond it they reach.
+    Vec2 origin_{};
+    float reach_ = 0.0f;
+    std::vector<Node*> overlapping_;
 };
 
 // The one moving body: a circle whose behaviour sets its velocity, turn and position in
@@ -84,6 +105,8 @@ protected:
 private:
     friend class PhysicsWorld;
     void take_pose_from_body();
+    // The circle sensors test when the body is in the world and running, else none.
+    const b2CircleShape* sensed_shape() const;
     float radius_;
     b2Body* body_ = nullptr;
     bool syncing_from_body_ = false;

@@ -8,30 +8,14 @@
 
 namespace engine {
 
-class PhysicsWorld::Listener final : public b2ContactListener {
-public:
-    explicit Listener(PhysicsWorld& world) : world_(world) {}
-    void BeginContact(b2Contact* contact) override {
-        world_.fixture_contact(contact->GetFixtureA(), contact->GetFixtureB(), true);
-    }
-    void EndContact(b2Contact* contact) override {
-        world_.fixture_contact(contact->GetFixtureA(), contact->GetFixtureB(), false);
-    }
-
-private:
-    PhysicsWorld& world_;
-};
-
-PhysicsWorld::PhysicsWorld()
-    : listener_(std::make_unique<Listener>(*this)), world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     // A body that stood still must still be seen by a light moved onto it.
     world_->SetAllowSleeping(false);
-    world_->SetContactListener(listener_.get());
+    // Nothing applies forces, so there are none to clear from every wall at every step.
+    world_->SetAutoClearForces(false);
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    world_->SetContactListener(nullptr);
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 int PhysicsWorld::advance(double delta) {
     accumulator_ += delta;
@@ -47,37 +31,73 @@ int PhysicsWorld::advance(double delta) {
 }
 
 void PhysicsWorld::step_once() {
-    std::vector<RigidBody*> bodies = rigid_bodies_;
-    for (RigidBody* body : bodies) {
+    stepping_bodies_.assign(rigid_bodies_.begin(), rigid_bodies_.end());
+    for (RigidBody* body : stepping_bodies_) {
         if (body->is_running() && body->behaviour()) body->behaviour()->physics_step(kStepSeconds);
     }
-    for (SensorArea* sensor : sensors_) {
-        if (!sensor->body_) continue;
-        const Transform world = sensor->world_transform();
-        if (world.t == sensor->synced_.t && world.a == sensor->synced_.a && world.c == sensor->synced_.c) continue;
-        sensor->synced_ = world;
-        sensor->body_->SetTransform(b2Vec2(world.t.x / kUnitsPerMetre, world.t.y / kUnitsPerMetre), world.rotation());
-    }
-    stepping_ = true;
+    // The world would test its sensor contacts first thing in the step, before it moves
+    // anything: the same poses are tested here.
+    sense();
     world_->Step(float(kStepSeconds), 8, 3);
-    stepping_ = false;
     for (RigidBody* body : rigid_bodies_) body->take_pose_from_body();
     deliver_queued();
+}
+
+void PhysicsWorld::sense() {
+    sensed_bodies_.clear();
+    for (RigidBody* body : rigid_bodies_) {
+        if (const b2CircleShape* shape = body->sensed_shape()) {
+            const b2Transform& pose = body->body()->GetTransform();
+            const b2Vec2 centre = b2Mul(pose, shape->m_p);
+            sensed_bodies_.push_back({body, shape, &pose, {centre.x, centre.y}, shape->m_radius});
+        }
+    }
+    for (SensorArea* sensor : sensors_) {
+        sensor->sync_pose();
+        if (!sensor->is_running()) continue;
+        for (const SensedBody& sensed : sensed_bodies_) {
+            auto& overlapping = sensor->overlapping_;
+            const auto it = std::find(overlapping.begin(), overlapping.end(), sensed.body);
+            const bool touched = it != overlapping.end();
+            const bool touching =
+                sensor->may_reach(sensed.centre, sensed.radius) && sensor->overlaps(*sensed.shape, *sensed.pose);
+            if (touching == touched) continue;
+            if (touching) {
+                overlapping.push_back(sensed.body);
+            } else {
+                overlapping.erase(it);
+            }
+            if (!silent_forever_) queued_.push_back({sensor, sensed.body, touching});
+        }
+    }
 }
 
 void PhysicsWorld::add_rigid_body(RigidBody& body) { rigid_bodies_.push_back(&body); }
 
 void PhysicsWorld::remove_rigid_body(RigidBody& body) {
+    forget_overlaps(body, true);
     std::erase(rigid_bodies_, &body);
-    std::erase_if(overlaps_, [&](const auto& entry) { return entry.first.second == &body; });
     std::erase_if(queued_, [&](const Report& r) { return r.body == &body; });
+}
+
+void PhysicsWorld::forget_overlaps(RigidBody& body, bool report) {
+    std::vector<SensorArea*> left;
+    for (SensorArea* sensor : sensors_) {
+        if (std::erase(sensor->overlapping_, &body) != 0) left.push_back(sensor);
+    }
+    if (!report || silent_forever_) return;
+    for (SensorArea* sensor : left) deliver({sensor, &body, false});
 }
 
 void PhysicsWorld::add_sensor(SensorArea& sensor) { sensors_.push_back(&sensor); }
 
 void PhysicsWorld::remove_sensor(SensorArea& sensor) {
+    std::vector<Node*> left;
+    left.swap(sensor.overlapping_);
+    if (!silent_forever_) {
+        for (Node* body : left) deliver({&sensor, body, false});
+    }
     std::erase(sensors_, &sensor);
-    std::erase_if(overlaps_, [&](const auto& entry) { return entry.first.first == &sensor; });
     std::erase_if(queued_, [&](const Report& r) { return r.sensor == &sensor; });
 }
 
@@ -86,33 +106,16 @@ void PhysicsWorld::destroy_body(b2Body* body) {
 }
 
 void PhysicsWorld::set_body_enabled(b2Body* body, bool enabled) {
-    if (!body || body->IsEnabled() == enabled) return;
-    silent_ = true;
-    body->SetEnabled(enabled);
-    silent_ = false;
+    if (body && body->IsEnabled() != enabled) body->SetEnabled(enabled);
 }
 
-void PhysicsWorld::fixture_contact(b2Fixture* a, b2Fixture* b, bool begin) {
-    if (b->IsSensor() && !a->IsSensor()) std::swap(a, b);
-    if (!a->IsSensor() || b->IsSensor()) return;
-    auto* sensor = reinterpret_cast<SensorArea*>(a->GetUserData().pointer);
-    auto* other = reinterpret_cast<Node*>(b->GetUserData().pointer);
-    if (!sensor || !other) return;
-    int& count = overlaps_[{sensor, other}];
-    if (begin) {
-        if (++count != 1) return;
-    } else {
-        if (count == 0) return;
-        if (--count != 0) return;
-        overlaps_.erase({sensor, other});
-    }
-    if (silent_ || silent_forever_) return;
-    const Report report{sensor, other, begin};
-    if (stepping_) {
-        queued_.push_back(report);
-    } else {
-        deliver(report);
-    }
+void PhysicsWorld::set_rigid_body_running(RigidBody& body, bool running) {
+    set_body_enabled(body.body(), running);
+    if (!running) forget_overlaps(body, false);
+}
+
+void PhysicsWorld::set_sensor_running(SensorArea& sensor, bool running) {
+    if (!running) sensor.overlapping_.clear();
 }
 
 void PhysicsWorld::deliver(const Report& report) {
@@ -126,9 +129,9 @@ void PhysicsWorld::deliver(const Report& report) {
 }
 
 void PhysicsWorld::deliver_queued() {
-    std::vector<Report> reports;
-    reports.swap(queued_);
-    for (const Report& r : reports) deliver(r);
+    delivering_.swap(queued_);
+    for (const Report& r : delivering_) deliver(r);
+    delivering_.clear();
 }
 
 }  // namespace engine

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <map>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
 
 class b2World;
 class b2Body;
-class b2Fixture;
+class b2CircleShape;
+struct b2Transform;
 
 namespace engine {
 
@@ -20,8 +19,15 @@ class SensorArea;
 // Box2D is tuned for metres; the game measures in world units.
 inline constexpr float kUnitsPerMetre = 40.0f;
 
-// Fixed-rate physics. Each step runs the rigid bodies' physics steps, moves the sensors
-// to where their objects stand, steps the world and then hands out the sensors' reports.
+// Fixed-rate physics. Each step runs the rigid bodies' physics steps, finds which rigid
+// bodies the sensors overlap, steps the world and then hands out the sensors' reports.
+//
+// The world holds the rigid bodies and the walls only. Sensors stay out of it: in it, the
+// turning beams would be moved through its broadphase at every step and paired with
+// every wall they sweep over, while only the rigid bodies can ever touch them. A sensor
+// instead tests its shapes against each rigid body with Box2D's own overlap test, at the
+// point of the step where the world would test its contacts, so it reports exactly what
+// a sensor body in the world would.
 class PhysicsWorld {
 public:
     static constexpr double kStepSeconds = 1.0 / 60.0;
@@ -38,20 +44,20 @@ public:
     void step_once();
 
     void add_rigid_body(RigidBody& body);
+    // A sensor that overlaps the body reports the leaving within this call.
     void remove_rigid_body(RigidBody& body);
     void add_sensor(SensorArea& sensor);
+    // The sensor reports the leaving of every body it overlaps within this call.
     void remove_sensor(SensorArea& sensor);
-    // Destroys a body; an overlapping sensor reports the leaving within this call.
     void destroy_body(b2Body* body);
-    // Enabling or disabling takes no part in reports: a suspended object reports nothing,
-    // and its overlaps are found afresh when it runs again.
+    // Suspending or resuming takes no part in reports: a suspended object reports
+    // nothing, and its overlaps are found afresh when it runs again.
     void set_body_enabled(b2Body* body, bool enabled);
+    void set_rigid_body_running(RigidBody& body, bool running);
+    void set_sensor_running(SensorArea& sensor, bool running);
 
     // From now on no report reaches a behaviour: the tree is being torn down.
     void silence() { silent_forever_ = true; }
-
-    // Called by the contact listener.
-    void fixture_contact(b2Fixture* a, b2Fixture* b, bool begin);
 
 private:
     struct Report {
@@ -59,19 +65,26 @@ private:
         Node* body;
         bool entered;
     };
+    void sense();
+    void forget_overlaps(RigidBody& body, bool report);
     void deliver(const Report& report);
     void deliver_queued();
 
-    class Listener;
-    std::unique_ptr<Listener> listener_;
     std::unique_ptr<b2World> world_;
     std::vector<RigidBody*> rigid_bodies_;
+    std::vector<RigidBody*> stepping_bodies_;
+    struct SensedBody {
+        RigidBody* body;
+        const b2CircleShape* shape;
+        const b2Transform* pose;
+        Vec2 centre;  // metres
+        float radius;
+    };
+    std::vector<SensedBody> sensed_bodies_;
     std::vector<SensorArea*> sensors_;
-    std::map<std::pair<SensorArea*, Node*>, int> overlaps_;
     std::vector<Report> queued_;
+    std::vector<Report> delivering_;
     double accumulator_ = 0.0;
-    bool stepping_ = false;
-    bool silent_ = false;
     bool silent_forever_ = false;
 };
 

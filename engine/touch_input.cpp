@@ -30,9 +30,10 @@ const TouchInput::Finger* TouchInput::find(int id) const {
 }
 
 void TouchInput::dispatch(Engine& engine) {
-    std::vector<TouchEvent> events;
-    events.swap(pending_);
-    for (const TouchEvent& e : events) {
+    // The two buffers trade places, so a frame's touches cost no allocation; a handler
+    // that queues a touch queues it for the next frame.
+    dispatching_.swap(pending_);
+    for (const TouchEvent& e : dispatching_) {
         if (observer_) observer_(e);
         switch (e.type) {
             case TouchEvent::Type::press:
@@ -48,6 +49,7 @@ void TouchInput::dispatch(Engine& engine) {
                 break;
         }
     }
+    dispatching_.clear();
 }
 
 void TouchInput::press(Engine& engine, int id, Vec2 view) {

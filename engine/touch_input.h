@@ -58,6 +58,7 @@ private:
     void release(int id);
 
     std::vector<TouchEvent> pending_;
+    std::vector<TouchEvent> dispatching_;
     std::function<void(const TouchEvent&)> observer_;
     std::vector<Finger> fingers_;
     Vec2 last_view_{600.0f, 270.0f};

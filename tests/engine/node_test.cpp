@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <random>
+
 #include "engine/sprite.h"
 #include "engine_fixture.h"
 
@@ -13,7 +17,115 @@ public:
     void update(double) override { node().free(); }
 };
 
+// Does something to the tree in its update, once.
+class ChangesTheTree : public engine::Behaviour {
+public:
+    explicit ChangesTheTree(std::function<void(Node&)> change) : change_(std::move(change)) {}
+    void update(double) override {
+        if (change_) change_(node().engine()->root());
+        change_ = nullptr;
+    }
+
+private:
+    std::function<void(Node&)> change_;
+};
+
+// A behaviour with nothing to do in the per-frame update.
+class OnlySetsUp : public engine::Behaviour {};
+
+struct TreeChange {
+    const char* name;
+    std::function<void(Node&, Log&)> change;
+    Log first_frame;
+    Log second_frame;
+};
+
+class UpdateWhileTheTreeChanges : public ::testing::TestWithParam<TreeChange> {};
+
+bool same_bits(const engine::Transform& a, const engine::Transform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// The world transform worked out afresh from the local ones.
+engine::Transform fresh_world(const Node& node) {
+    return node.parent() ? fresh_world(*node.parent()) * node.local_transform() : node.local_transform();
+}
+
 }  // namespace
+
+// Root holds First (which changes the tree in its update), Bare (no behaviour, with an
+// empty Group below it), Quiet (a behaviour without update) with a Recorder child, and
+// Last. The update reaches the objects that were there when it came to their parent, in
+// order, and none that was attached since.
+TEST_P(UpdateWhileTheTreeChanges, ReachesTheObjectsThatWereThereInOrder) {
+    const TreeChange& c = GetParam();
+    EngineFixture f;
+    Log log;
+    f.tree.make<Node>("First").attach_behaviour<ChangesTheTree>(nullptr);
+    f.tree.make<Node>("Bare").make<Node>("Group");
+    auto& quiet = f.tree.make<Node>("Quiet");
+    quiet.attach_behaviour<OnlySetsUp>();
+    quiet.make<Node>("Inner").attach_behaviour<Recorder>(log, true);
+    f.tree.make<Node>("Last").attach_behaviour<Recorder>(log, true);
+    f.start();
+    f.engine.run_frame(1.0 / 60);  // every update has run once
+    log.clear();
+    f.tree.get("First").attach_behaviour<ChangesTheTree>([&](Node& root) { c.change(root, log); });
+    f.engine.run_frame(1.0 / 60);
+    EXPECT_EQ(log, c.first_frame);
+    log.clear();
+    f.engine.run_frame(1.0 / 60);
+    EXPECT_EQ(log, c.second_frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UpdateWhileTheTreeChanges,
+    ::testing::Values(
+        TreeChange{"nothing", [](Node&, Log&) {}, {"update Inner", "update Last"}, {"update Inner", "update Last"}},
+        TreeChange{"frees_a_later_sibling", [](Node& root, Log&) { root.get("Last").free(); }, {"update Inner"},
+                   {"update Inner"}},
+        TreeChange{"attaches_a_sibling",
+                   [](Node& root, Log& log) { root.make<Node>("New").attach_behaviour<Recorder>(log, true); },
+                   {"update Inner", "update Last"}, {"update Inner", "update Last", "update New"}},
+        TreeChange{"gives_a_later_object_a_behaviour",
+                   [](Node& root, Log& log) { root.get("Bare").attach_behaviour<Recorder>(log, true); },
+                   {"update Bare", "update Inner", "update Last"}, {"update Bare", "update Inner", "update Last"}},
+        TreeChange{"attaches_below_a_later_object",
+                   [](Node& root, Log& log) {
+                       root.get("Bare/Group").make<Node>("Deep").attach_behaviour<Recorder>(log, true);
+                   },
+                   {"update Deep", "update Inner", "update Last"},
+                   {"update Deep", "update Inner", "update Last"}},
+        TreeChange{"frees_itself", [](Node& root, Log&) { root.get("First").free(); },
+                   {"update Inner", "update Last"}, {"update Inner", "update Last"}}),
+    [](const ::testing::TestParamInfo<TreeChange>& param) { return std::string(param.param.name); });
+
+// Kept world transforms must be the very bits worked out afresh, through any mix of
+// moves, turns, scales, frees and reads at every depth of a random tree.
+TEST(ObjectTree, KeptWorldTransformsAreThoseWorkedOutAfresh) {
+    EngineFixture f;
+    std::vector<Node*> nodes{&f.tree};
+    std::mt19937 random(3);
+    for (int i = 1; i < 40; ++i) {
+        Node* parent = nodes[std::uniform_int_distribution<std::size_t>(0, nodes.size() - 1)(random)];
+        nodes.push_back(&parent->make<Node>("N" + std::to_string(i)));
+    }
+    f.start();
+    std::uniform_real_distribution<float> value(-3.0f, 3.0f);
+    for (int round = 0; round < 3000; ++round) {
+        Node& n = *nodes[std::uniform_int_distribution<std::size_t>(0, nodes.size() - 1)(random)];
+        switch (std::uniform_int_distribution<int>(0, 9)(random)) {
+            case 0: n.set_position({value(random) * 100.0f, value(random) * 100.0f}); break;
+            case 1: n.set_rotation(value(random)); break;
+            case 2: n.set_scale({value(random), value(random)}); break;
+            case 3:
+                // A freed object and its subtree stay readable until the frame ends.
+                if (n.parent() && n.in_tree()) n.free();
+                break;
+            default:
+                ASSERT_TRUE(same_bits(n.world_transform(), fresh_world(n))) << n.path_name() << " in round " << round;
+        }
+    }
+    for (Node* n : nodes) EXPECT_TRUE(same_bits(n->world_transform(), fresh_world(*n))) << n->path_name();
+}
 
 TEST(ObjectTree, SetUpsRunChildrenFirstAndUpdatesParentFirst) {
     EngineFixture f;

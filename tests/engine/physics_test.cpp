@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <box2d/box2d.h>
+
 #include <cmath>
 #include <numbers>
+#include <random>
 
 #include "engine/physics_bodies.h"
 #include "engine_fixture.h"
@@ -54,7 +57,150 @@ struct PhysicsFixture : EngineFixture {
     }
 };
 
+// Whether the body it sits on holds a rigid body, by the reports.
+class Presence : public engine::Behaviour {
+public:
+    bool inside = false;
+    void on_body_entered(Node&) override { inside = true; }
+    void on_body_exited(Node&) override { inside = false; }
+};
+
+b2Vec2 metres(Vec2 v) { return {v.x / engine::kUnitsPerMetre, v.y / engine::kUnitsPerMetre}; }
+
+// The same shapes on a sensor body in a Box2D world of its own, with a circle body to
+// find: what a sensor reported when it was a body of the game's world.
+class Box2DSensor {
+public:
+    Box2DSensor(const std::vector<SensorShape>& shapes, float body_radius) {
+        world_.SetAllowSleeping(false);
+        b2BodyDef sensor_def;
+        sensor_def.type = b2_kinematicBody;
+        sensor_ = world_.CreateBody(&sensor_def);
+        b2FixtureDef fixture;
+        fixture.isSensor = true;
+        for (const SensorShape& s : shapes) {
+            if (s.kind == SensorShape::Kind::circle) {
+                b2CircleShape circle;
+                circle.m_p = metres(s.centre);
+                circle.m_radius = s.radius / engine::kUnitsPerMetre;
+                fixture.shape = &circle;
+                sensor_->CreateFixture(&fixture);
+            } else if (s.kind == SensorShape::Kind::rect) {
+                b2PolygonShape box;
+                box.SetAsBox(s.size.x / 2.0f / engine::kUnitsPerMetre, s.size.y / 2.0f / engine::kUnitsPerMetre,
+                             metres(s.centre), 0.0f);
+                fixture.shape = &box;
+                sensor_->CreateFixture(&fixture);
+            } else {
+                // Pieces of at most eight vertices that share the first point.
+                for (std::size_t start = 1; start + 1 < s.points.size(); start += 6) {
+                    std::vector<b2Vec2> piece{metres(s.points[0])};
+                    for (std::size_t i = start; i < s.points.size() && piece.size() < 8; ++i) {
+                        piece.push_back(metres(s.points[i]));
+                    }
+                    b2PolygonShape polygon;
+                    polygon.Set(piece.data(), int(piece.size()));
+                    fixture.shape = &polygon;
+                    sensor_->CreateFixture(&fixture);
+                }
+            }
+        }
+        b2BodyDef body_def;
+        body_def.type = b2_dynamicBody;
+        body_ = world_.CreateBody(&body_def);
+        b2CircleShape circle;
+        circle.m_radius = body_radius / engine::kUnitsPerMetre;
+        body_->CreateFixture(&circle, 1.0f);
+    }
+
+    bool touching(const engine::Transform& area, const b2Body& body) {
+        sensor_->SetTransform(metres(area.t), area.rotation());
+        body_->SetTransform(body.GetPosition(), body.GetAngle());
+        world_.Step(1.0f / 60.0f, 8, 3);
+        for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
+            if (c->IsTouching()) return true;
+        }
+        return false;
+    }
+
+private:
+    b2World world_{b2Vec2(0.0f, 0.0f)};
+    b2Body* sensor_ = nullptr;
+    b2Body* body_ = nullptr;
+};
+
+struct SensorCase {
+    const char* name;
+    std::vector<SensorShape> shapes;
+    float reach;
+};
+
+std::vector<SensorCase> sensor_cases() {
+    SensorCase four{"four_beams", {}, 300};
+    for (int beam = 0; beam < 4; ++beam) four.shapes.push_back(SensorShape::polygon(fan(30, 15.0f - 90.0f * beam, 300)));
+    return {four,
+            {"one_beam", {SensorShape::polygon(fan(60, 30, 300))}, 300},
+            {"circle", {SensorShape::circle(120)}, 120},
+            {"box", {SensorShape::rect({120, 240})}, 135},
+            {"off_centre", {SensorShape::circle(60, {30, -20}), SensorShape::rect({240, 120}, {-40, 10})}, 180}};
+}
+
+class SensorOverlap : public ::testing::TestWithParam<SensorCase> {};
+
 }  // namespace
+
+// The edge of a sensor as Box2D draws it, found to the nearest float along random rays
+// from the sensor at random turns: the last point in and the first point out must give
+// the same reports as a Box2D sensor body, and so must random points all around.
+TEST_P(SensorOverlap, FindsTheBodyExactlyWhereABox2DSensorBodyWould) {
+    const SensorCase& c = GetParam();
+    PhysicsFixture f;
+    auto& area = f.sensor("Light", {-130.0f, 75.0f});
+    for (const SensorShape& s : c.shapes) area.add_shape(s);
+    auto& presence = area.attach_behaviour<Presence>();
+    f.go();
+    Box2DSensor box2d(c.shapes, f.agent.radius());
+
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const float turn = 2.0f * float(std::numbers::pi);
+    const auto place = [&](float rotation, float heading, float distance) {
+        area.set_rotation(rotation);
+        f.agent.set_position(area.position() + Vec2{std::cos(heading), std::sin(heading)} * distance);
+    };
+    const auto check = [&](const char* what) {
+        const bool expected = box2d.touching(area.world_transform(), *f.agent.body());
+        f.steps(1);
+        ASSERT_EQ(presence.inside, expected) << what << " at " << f.agent.position().x << ", " << f.agent.position().y
+                                             << " turned " << area.rotation();
+    };
+    const float far = c.reach + f.agent.radius() + 20.0f;
+    for (int ray = 0; ray < 150; ++ray) {
+        const float rotation = unit(random) * turn;
+        const float heading = unit(random) * turn;
+        place(rotation, heading, 0.0f);
+        if (!box2d.touching(area.world_transform(), *f.agent.body())) continue;
+        float in = 0.0f;
+        float out = far;
+        for (;;) {
+            const float mid = in + (out - in) / 2.0f;
+            if (mid <= in || mid >= out) break;
+            place(rotation, heading, mid);
+            (box2d.touching(area.world_transform(), *f.agent.body()) ? in : out) = mid;
+        }
+        place(rotation, heading, in);
+        check("the last point in");
+        place(rotation, heading, out);
+        check("the first point out");
+    }
+    for (int shot = 0; shot < 1000; ++shot) {
+        place(unit(random) * turn, unit(random) * turn, unit(random) * far);
+        check("a random point");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SensorOverlap, ::testing::ValuesIn(sensor_cases()),
+                         [](const ::testing::TestParamInfo<SensorCase>& param) { return param.param.name; });
 
 TEST(Physics, TheRigidBodyStepsAtEveryPhysicsStepAlsoAtRest) {
     PhysicsFixture f;
@@ -147,3 +293,54 @@ TEST(Physics, WallsStopTheBody) {
     f.steps(120);
     EXPECT_LT(f.agent.position().x, 200.0f - 60.0f - 35.0f);
 }
+
+TEST(Physics, ASensorOverWallsReportsOnlyTheRigidBody) {
+    PhysicsFixture f;
+    f.tree.make<engine::StaticBody>("Wall", Vec2{120, 120}).set_position({0, 0});
+    f.tree.make<engine::StaticBody>("Door", Vec2{60, 240}).set_position({150, 0});
+    auto& beam = f.sensor("Beam", {0, 0});
+    beam.add_shape(SensorShape::polygon(fan(30, 15, 300)));
+    f.agent.set_position({0, -250});
+    f.go();
+    f.steps(2);
+    EXPECT_TRUE(f.log.empty());
+    beam.set_rotation(-float(std::numbers::pi) / 2);  // up, at the agent
+    f.steps(1);
+    EXPECT_EQ(f.log, (Log{"enter Beam Player"}));
+}
+
+struct BodyLeaving {
+    const char* name;
+    void (*leave)(PhysicsFixture&);
+    Log reports;  // within the call that takes the body away
+    Log after_return;
+};
+
+class RigidBodyLeaving : public ::testing::TestWithParam<BodyLeaving> {};
+
+// The level build suspends the agent around choosing the spawn point; only freeing it
+// reports the leaving.
+TEST_P(RigidBodyLeaving, ReportsAsTheSensorWouldHaveDone) {
+    const BodyLeaving& c = GetParam();
+    PhysicsFixture f;
+    f.sensor("Exit", {0, 0}).add_shape(SensorShape::circle(120));
+    f.go();
+    f.steps(2);
+    EXPECT_EQ(f.log, (Log{"enter Exit Player"}));
+    f.log.clear();
+    c.leave(f);
+    EXPECT_EQ(f.log, c.reports);
+    f.steps(2);
+    EXPECT_EQ(f.log, c.reports);
+    f.log.clear();
+    if (f.engine.find("Root/Player")) f.agent.set_suspended(false);
+    f.steps(2);
+    EXPECT_EQ(f.log, c.after_return);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, RigidBodyLeaving,
+    ::testing::Values(BodyLeaving{"suspended", [](PhysicsFixture& f) { f.agent.set_suspended(true); }, {},
+                                  {"enter Exit Player"}},
+                      BodyLeaving{"freed", [](PhysicsFixture& f) { f.agent.free(); }, {"exit Exit Player"}, {}}),
+    [](const ::testing::TestParamInfo<BodyLeaving>& param) { return std::string(param.param.name); });
