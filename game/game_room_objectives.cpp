@@ -1,5 +1,6 @@
 // The builders of the info point, the exit and the hint spots, and the mission pointer's
 // placement.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -91,8 +92,15 @@ void game_room::level_view_for_navigate(Vec2 ViewPosition, Vec2 View, float View
     const Vec2 unit = delta * (1.0f / distance);
     const auto inside = [half](Vec2 d) { return -half.x <= d.x && d.x <= half.x && -half.y <= d.y && d.y <= half.y; };
     // Whole units back from the target until inside the half-view box; the centre lies
-    // inside, so this takes fewer steps than the distance.
-    for (float walked = 0.0f; !inside(delta) && walked <= distance; walked += 1.0f) delta = delta - unit;
+    // inside, so this takes fewer steps than the distance. The count of steps is worked
+    // out per axis rather than walked one unit at a time.
+    float steps = 0.0f;
+    if (std::abs(delta.x) > half.x) steps = std::max(steps, std::ceil((std::abs(delta.x) - half.x) / std::abs(unit.x)));
+    if (std::abs(delta.y) > half.y) steps = std::max(steps, std::ceil((std::abs(delta.y) - half.y) / std::abs(unit.y)));
+    steps = std::min(steps, std::floor(distance) + 1.0f);
+    delta = delta - unit * steps;
+    // Rounding may leave it a hair outside: on by whole units, as the walk would go.
+    for (; !inside(delta) && steps <= distance; steps += 1.0f) delta = delta - unit;
     delta = delta - unit * ViewLength;
     MissionPointer->set_position(ViewPosition + delta);
 }
