@@ -16,23 +16,11 @@ const build = path.resolve(process.env.BLINDSPOT_WEB_BUILD || path.join(root, 'b
 const out = path.resolve(process.env.BLINDSPOT_WEB_OUT || path.join(build, 'test-output'));
 // A phone held in landscape.
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// The golden replays played in the browser: the first level, one from the middle, the last.
-const replayLevels = [1, 14, 30];
+// The golden replays played in the browser: the first level, one with every kind of light
+// on the way, and the last.
+const replayLevels = [1, 13, 30];
 
 const report = {};
-
-// The outcome a golden replay recorded natively.
-function recordedOutcome(name) {
-  return /^# outcome: (.*)$/m.exec(fs.readFileSync(path.join(root, 'tests', 'replays', name), 'utf8'))[1];
-}
-
-// An outcome without its state hash. The hash takes every bit of the state, and the
-// browser's maths library (Emscripten's musl) rounds a few results of atan2f, sinf and
-// cosf one unit in the last place away from glibc's; the outcome itself, frame for frame,
-// is the same.
-function withoutHash(outcome) {
-  return outcome.replace(/, state_hash \w+$/, '');
-}
 let server;
 let address;
 let browser;
@@ -121,8 +109,8 @@ test('level 30 played by its golden replay, drawn: frame times', async (t) => {
   await shot(game, '00-level-30');
   await game.page.waitForFunction(() => window.blindspotPage.ended, null, { timeout: 300000 });
   const { output } = await game.page.evaluate(() => window.blindspotPage);
-  const outcome = output.find((line) => line.startsWith('outcome: ')).slice('outcome: '.length);
-  assert.equal(withoutHash(outcome), withoutHash(recordedOutcome('level_30.script')), 'drawn, it plays as natively');
+  const recorded = /^# outcome: (.*)$/m.exec(fs.readFileSync(path.join(root, 'tests', 'replays', 'level_30.script'), 'utf8'))[1];
+  assert.equal(output.find((line) => line.startsWith('outcome: ')), 'outcome: ' + recorded, 'drawn, it plays as natively');
   assert.deepEqual(game.errors, []);
   const sorted = [...times.work].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
@@ -322,11 +310,11 @@ test('the Web Audio backend keeps the audio player\'s contract, on an offline co
   for (const flag of result.flags) assert.equal(flag.got, flag.want, flag.what);
 });
 
-test('the golden replays win in the browser as natively; whether the state hash is the same is reported', async (t) => {
+test('the golden replays win in the browser as natively', async (t) => {
   report.replays = {};
   for (const level of replayLevels) {
     const name = `level_${String(level).padStart(2, '0')}.script`;
-    const recorded = recordedOutcome(name);
+    const recorded = /^# outcome: (.*)$/m.exec(fs.readFileSync(path.join(root, 'tests', 'replays', name), 'utf8'))[1];
     const game = await newGame(t);
     const ended = await game.run(`?headless&level=${level}&script=/replays/${name}`);
     const outcome = game.output.find((line) => line.startsWith('outcome: ')).slice('outcome: '.length);
@@ -335,7 +323,7 @@ test('the golden replays win in the browser as natively; whether the state hash 
     t.diagnostic(`level ${level}: browser "${outcome}", native "${recorded}"`);
     assert.equal(ended.exitCode, 0);
     assert.match(outcome, /^accomplished at frame \d+, [\d.]+ s, 3 stars, /);
-    assert.equal(withoutHash(outcome), withoutHash(recorded), 'the same frame, time and stars as natively');
+    assert.equal(outcome, recorded, 'the same frame, time and state_hash as natively');
   }
 });
 
