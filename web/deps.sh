@@ -18,14 +18,18 @@ work=$cache/$key/work
 # Source entries are not configured on a Debian machine by default: add them beside the
 # binary ones.
 if ! apt-get source --print-uris -qq libsdl2 2>/dev/null | grep -q '\.dsc'; then
-  list=/etc/apt/sources.list.d/debian.sources
   if [[ $(id -u) -ne 0 ]]; then
-    echo "The web build needs Debian's source packages. As root, add a 'Types: deb-src' copy of"
-    echo "the entries in $list and run apt-get update."
+    echo "The web build needs Debian's source packages. As root, add 'deb-src' entries beside"
+    echo "the 'deb' ones in /etc/apt and run apt-get update."
     exit 1
   fi
   echo "Adding Debian's source entries" >&2
-  sed 's/^Types: deb$/Types: deb-src/' "$list" > /etc/apt/sources.list.d/blindspot-deb-src.sources
+  if [[ -f /etc/apt/sources.list.d/debian.sources ]]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+      > /etc/apt/sources.list.d/blindspot-deb-src.sources
+  else
+    sed -n 's/^deb /deb-src /p' /etc/apt/sources.list > /etc/apt/sources.list.d/blindspot-deb-src.list
+  fi
   apt-get update -qq
 fi
 
