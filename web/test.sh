@@ -17,4 +17,4 @@ if [[ ! -f $tools/node_modules/playwright-core/package.json ]]; then
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "$tools" --no-audit --no-fund --silent "playwright-core@$version"
 fi
 export NODE_PATH=$tools/node_modules
-node --test --test-reporter=spec web/tests/
+node --test web/tests/

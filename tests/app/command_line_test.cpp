@@ -2,46 +2,19 @@
 
 #include <algorithm>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "app/command_line.h"
 #include "app/level_json.h"
 #include "app/run_outcome.h"
 #include "app/touch_script.h"
 #include "game/level_catalogue.h"
+#include "support/program_run.h"
 #include "support/temp_dir.h"
 
 using blindspot::parse_command_line;
 
 namespace {
-
-struct ProgramRun {
-    int exit_code;
-    std::string out;
-};
-
-// Runs the real program, with `env` settings before it; stderr joins stdout.
-ProgramRun run_blindspot(const std::string& args, const std::string& env = {}) {
-    const std::string command = env + " " + BLINDSPOT_BINARY + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-// The value of a top-level field of a --print-state report, as written.
-std::string field(const std::string& report, const std::string& name) {
-    const std::string key = "\"" + name + "\": ";
-    const auto at = report.find(key);
-    if (at == std::string::npos) return "(no " + name + ")";
-    const auto from = at + key.size();
-    return report.substr(from, report.find_first_of(",}", from) - from);
-}
 
 // Width and height from a PNG's header; zero when it is not a PNG.
 std::pair<unsigned, unsigned> png_size(const TempDir& dir, const std::string& name) {
@@ -241,13 +214,13 @@ TEST(Program, ARecordedAutoplayRunReplaysWithTheSameFrameAndStateHash) {
                                             " --level 1 --script " + record + " --print-state");
     ASSERT_EQ(replay.exit_code, 0) << replay.out;
     for (const char* name : {"frame", "state_hash", "PlayerGameStatus", "PlayerConsumedTime", "GameLSStar"}) {
-        EXPECT_EQ(field(replay.out, name), field(bot.out, name)) << name;
+        EXPECT_EQ(state_field(replay.out, name), state_field(bot.out, name)) << name;
     }
     std::string error;
     const auto outcome = blindspot::recorded_outcome(record, error);
     ASSERT_TRUE(outcome) << error;
-    EXPECT_EQ(outcome->rfind("accomplished at frame " + field(bot.out, "frame") + ", ", 0), 0u) << *outcome;
-    EXPECT_NE(outcome->find("state_hash " + field(bot.out, "state_hash").substr(1, 16)), std::string::npos) << *outcome;
+    EXPECT_EQ(outcome->rfind("accomplished at frame " + state_field(bot.out, "frame") + ", ", 0), 0u) << *outcome;
+    EXPECT_NE(outcome->find("state_hash " + state_field(bot.out, "state_hash").substr(1, 16)), std::string::npos) << *outcome;
 }
 
 TEST(Program, RecordingIntoAMissingFolderFailsBeforeTheRun) {
