@@ -5,16 +5,18 @@
 #include <cmath>
 #include <string_view>
 
+#include "shell/settings_sliders.h"
+#include "ui/pause_sliders.h"
+
 namespace blindspot {
 namespace {
 
 // Buttons that are held and dragged, that only cover a picture, or that keys work
-// directly in play.
+// directly in play. Sliders are dragged too, but keys move their knobs.
 bool takes_focus(const engine::TouchButton& button) {
-    static constexpr std::array<std::string_view, 12> kDragged{
-        "moving_button", "slide_button",      "restart_button",           "up_button",
-        "down_button",   "left_button",       "right_button",             "game_sound_bar",
-        "game_music_bar", "game_node_game_music_bar", "game_node_game_sound_bar", "stealth_button"};
+    static constexpr std::array<std::string_view, 8> kDragged{"moving_button", "slide_button", "restart_button",
+                                                              "up_button",     "down_button",  "left_button",
+                                                              "right_button",  "stealth_button"};
     const engine::Behaviour* b = button.behaviour();
     if (!b) return false;
     const std::string name = b->name();
@@ -60,8 +62,13 @@ bool in_view(const engine::Engine& engine, const engine::TouchButton& button) {
 engine::TouchButton* default_focus(const engine::Engine& engine, const std::vector<engine::TouchButton*>& focusable,
                                    bool panel) {
     if (focusable.empty()) return nullptr;
-    // A panel's last button is the one that goes on (resume, restart, next, start).
-    if (panel) return focusable.back();
+    // A panel's last button is the one that goes on (resume, restart, next, start); a
+    // slider is no way on.
+    if (panel) {
+        const auto last = std::find_if(focusable.rbegin(), focusable.rend(),
+                                       [](const engine::TouchButton* b) { return !FocusNavigator::is_slider(*b); });
+        return last != focusable.rend() ? *last : focusable.back();
+    }
     // On the map, the furthest level open to play in view.
     for (auto it = focusable.rbegin(); it != focusable.rend(); ++it) {
         if (open_level_button(**it) && in_view(engine, **it)) return *it;
@@ -97,6 +104,11 @@ void FocusNavigator::refresh(engine::Engine& engine) {
         if (!focused_) focused_ = default_focus(engine, focusable_, scope && scope == top.node);
     }
     scope_ = scope;
+}
+
+bool FocusNavigator::is_slider(const engine::TouchButton& button) {
+    const engine::Behaviour* b = button.behaviour();
+    return dynamic_cast<const settings_slider*>(b) || dynamic_cast<const pause_slider*>(b);
 }
 
 engine::TouchButton* FocusNavigator::button(std::string_view behaviour) const {

@@ -12,8 +12,8 @@ namespace blindspot {
 //
 // The screen is the topmost panel shown (a panel lays its backdrop over the room), else
 // the shown room. Its buttons are every touch button in it that runs and shows; those
-// that a finger drags rather than taps (the joystick, sliders, scroll arrows, the notice's
-// slide area, a hint page's picture) take no focus. Each screen remembers its focus, so
+// that a finger drags rather than taps (the joystick, scroll arrows, the notice's slide
+// area, a hint page's picture) take no focus. Sliders do: keys move their knobs. Each screen remembers its focus, so
 // that closing a panel brings the focus back to the button that opened it.
 class FocusNavigator {
 public:
@@ -24,6 +24,8 @@ public:
     // The first button of the screen with that behaviour, or null.
     engine::TouchButton* button(std::string_view behaviour) const;
     engine::TouchButton* focused() const { return focused_; }
+    // A sound or music slider, of the lobby's settings or of the pause panel.
+    static bool is_slider(const engine::TouchButton& button);
     // Moves the focus to the nearest focusable button in `direction` (a unit axis) from
     // the focused one; stays where it is when there is none that way.
     void move(engine::Engine& engine, engine::Vec2 direction);

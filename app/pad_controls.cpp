@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/settings_sliders.h"
 #include "shell/slide_button.h"
+#include "ui/pause_sliders.h"
 
 namespace blindspot {
 namespace {
@@ -51,6 +53,34 @@ constexpr engine::Vec2 kReadBack{600.0f, 220.0f};
 constexpr float kFollowMarginX = 200.0f;
 constexpr float kFollowMarginY = 130.0f;
 
+// A slider's knob and how far it travels each way from the slider's centre. Both kinds
+// take their level from the finger's world x alone.
+struct SliderTrack {
+    const engine::Node* knob = nullptr;
+    float half_travel = 0.0f;
+};
+
+std::optional<SliderTrack> slider_track(const engine::TouchButton& slider) {
+    const engine::Behaviour* b = slider.behaviour();
+    const engine::Node* knob = nullptr;
+    float half_travel = 0.0f;
+    if (dynamic_cast<const settings_slider*>(b)) {
+        knob = slider.child("MoveButton");
+        half_travel = settings_slider::kHalfLength;
+    } else if (dynamic_cast<const pause_slider*>(b)) {
+        knob = slider.child("Button");
+        half_travel = pause_slider::kHalfTravel;
+    }
+    if (!knob) return std::nullopt;
+    return SliderTrack{knob, half_travel};
+}
+
+// An end is pressed this far past it, inside the touch area, so that the slider clamps
+// the level to exactly 0 or 1.
+constexpr float kPastTheEnd = 10.0f;
+// A knob this close to a step stands on it.
+constexpr float kOnStep = 1e-3f;
+
 }  // namespace
 
 bool PadControls::in_play() const {
@@ -60,14 +90,51 @@ bool PadControls::in_play() const {
 
 bool PadControls::on_notice() const { return navigator_.button("slide_button") != nullptr; }
 
+void PadControls::press_at(engine::Engine& engine, engine::Vec2 view) {
+    engine.touch().queue({Type::press, kTapFinger, view});
+    ++own_presses_;
+    tap_down_ = true;
+}
+
 bool PadControls::tap(engine::Engine& engine, engine::TouchButton* button) {
     if (!button) return false;
     const auto at = press_point(engine, *button, navigator_.buttons());
     if (!at) return false;
-    engine.touch().queue({Type::press, kTapFinger, *at});
-    ++own_presses_;
-    tap_down_ = true;
+    press_at(engine, *at);
     return true;
+}
+
+bool PadControls::on_slider() const {
+    return navigator_.focused() && FocusNavigator::is_slider(*navigator_.focused());
+}
+
+bool PadControls::step_slider(engine::Engine& engine, int direction) {
+    const engine::TouchButton* slider = navigator_.focused();
+    const auto track = slider ? slider_track(*slider) : std::nullopt;
+    if (!track || tap_down_) return false;
+    const engine::Vec2 centre = slider->world_position();
+    // The knob at rest shows the level, whether set by keys, a finger or the saved file.
+    const float at = (track->knob->world_position().x - centre.x) / (2.0f * track->half_travel) + 0.5f;
+    const float steps = at * float(kSliderSteps);
+    const float next = direction > 0 ? std::floor(steps + kOnStep) + 1.0f : std::ceil(steps - kOnStep) - 1.0f;
+    const float level = std::clamp(next / float(kSliderSteps), 0.0f, 1.0f);
+    float offset = (2.0f * level - 1.0f) * track->half_travel;
+    if (level == 0.0f) offset -= kPastTheEnd;
+    if (level == 1.0f) offset += kPastTheEnd;
+    press_at(engine, engine.world_to_view({centre.x + offset, centre.y}));
+    return true;
+}
+
+void PadControls::repeat_slider_step(engine::Engine& engine, bool busy) {
+    const int direction = int(held_[std::size_t(Control::right)]) - int(held_[std::size_t(Control::left)]);
+    if (direction == 0 || direction != slider_direction_ || !on_slider()) {
+        slider_direction_ = on_slider() ? direction : 0;
+        slider_held_frames_ = 0;
+        return;
+    }
+    ++slider_held_frames_;
+    const int past_delay = slider_held_frames_ - kSliderRepeatDelay;
+    if (!busy && past_delay >= 0 && past_delay % kSliderRepeatEvery == 0) step_slider(engine, direction);
 }
 
 bool PadControls::tap_first(engine::Engine& engine, std::initializer_list<const char*> behaviours) {
@@ -92,14 +159,18 @@ bool PadControls::act(engine::Engine& engine, Control control, bool repeat) {
         }
     }
     switch (control) {
-        case Control::up:
-        case Control::down:
         case Control::left:
         case Control::right:
+            // A held key's own repeats would go at the system's rate; the slider keeps its own.
+            if (on_slider()) return !repeat && step_slider(engine, control == Control::right ? 1 : -1);
+            [[fallthrough]];
+        case Control::up:
+        case Control::down:
             navigator_.move(engine, kDirections[std::size_t(control)]);
             return false;
         case Control::confirm:
-            return !repeat && tap(engine, navigator_.focused());
+            // Pressing a slider would set it to where the press lands.
+            return !repeat && !on_slider() && tap(engine, navigator_.focused());
         case Control::back:
             // Each screen's way back or out; the pause panel's is its resume button.
             return !repeat && tap_first(engine, {"game_node_back_button", "game_hint_button", "completed_exit_button",
@@ -244,6 +315,7 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
                  float(held(Control::down)) - float(held(Control::up))};
         if (const float length = stick.length(); length > 1.0f) stick = stick * (1.0f / length);
     }
+    repeat_slider_step(engine, tapped);
     steer(engine, in_play() ? stick : engine::Vec2{});
     answer_notice(engine);
     follow_focus(engine);
@@ -263,7 +335,11 @@ engine::DrawList PadControls::focus_outline() const {
     if (!focus_shown_ || !button || !button->is_running() || !button->is_shown() || in_play()) return {};
     const engine::Transform world = button->world_transform();
     const engine::Vec2 centre = world.t;
-    const engine::Vec2 half = engine::Vec2{button->size().x * world.scale().x, button->size().y * world.scale().y} * 0.5f;
+    // The screen-aligned box around the button, turned as it may be (the sliders are).
+    const engine::Vec2 size = button->size();
+    const engine::Vec2 half = engine::Vec2{std::abs(world.a) * size.x + std::abs(world.b) * size.y,
+                                           std::abs(world.c) * size.x + std::abs(world.d) * size.y} *
+                              0.5f;
     engine::DrawList items;
     // A dark band under a bright one, so that the outline shows on light and dark art.
     const struct {

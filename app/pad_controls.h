@@ -16,8 +16,9 @@ namespace blindspot {
 // finger would. In a level in play the directions hold the joystick and buttons tap the
 // stealth and pause buttons; on every other screen the directions move a focus between
 // its buttons, confirm taps the focused one and back taps the screen's back or close
-// button. The privacy notice scrolls while a direction or confirm is held and takes its
-// answer from confirm or back at its end.
+// button. Left and right move a focused slider's knob a step, and on at a steady rate
+// while held, by pressing its track where the knob goes. The privacy notice scrolls while
+// a direction or confirm is held and takes its answer from confirm or back at its end.
 class PadControls {
 public:
     void apply(engine::Engine& engine, const engine::PadInput& input);
@@ -35,6 +36,12 @@ public:
     static constexpr int kArrowFinger = 92;
     static constexpr int kConsentFinger = 96;
 
+    // A slider's track in steps; a held key takes a step after the delay and then one
+    // every so many frames.
+    static constexpr int kSliderSteps = 20;
+    static constexpr int kSliderRepeatDelay = 24;
+    static constexpr int kSliderRepeatEvery = 6;
+
 private:
     static constexpr std::size_t kControls = 9;
     bool held(Control c) const { return held_[std::size_t(c)] || pressed_[std::size_t(c)]; }
@@ -43,6 +50,10 @@ private:
     // Handles one control going down; true when it tapped a button.
     bool act(engine::Engine& engine, Control control, bool repeat);
     bool tap(engine::Engine& engine, engine::TouchButton* button);
+    void press_at(engine::Engine& engine, engine::Vec2 view);
+    bool on_slider() const;
+    bool step_slider(engine::Engine& engine, int direction);
+    void repeat_slider_step(engine::Engine& engine, bool busy);
     bool tap_first(engine::Engine& engine, std::initializer_list<const char*> behaviours);
     void steer(engine::Engine& engine, engine::Vec2 stick);
     void answer_notice(engine::Engine& engine);
@@ -64,6 +75,8 @@ private:
     bool tap_down_ = false;
     std::optional<engine::Vec2> consent_at_;
     std::array<bool, 4> arrow_down_{};
+    int slider_direction_ = 0;
+    int slider_held_frames_ = 0;
 };
 
 }  // namespace blindspot

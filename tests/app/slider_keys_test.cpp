@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "app/harness.h"
+#include "app/pad_controls.h"
+#include "engine/audio_player.h"
+#include "engine/sprite.h"
+#include "shell/menu_support.h"
+
+namespace {
+
+using blindspot::GlobalVariableScope;
+using blindspot::Harness;
+using blindspot::PadControls;
+using engine::KeyEvent;
+using Source = KeyEvent::Source;
+
+// The names that move the focus and the knob, on one device.
+struct Keys {
+    const char* label;
+    Source source;
+    const char* up;
+    const char* down;
+    const char* left;
+    const char* right;
+    const char* confirm;
+    const char* back;
+};
+constexpr Keys kArrows{"arrows", Source::key, "up", "down", "left", "right", "return", "escape"};
+constexpr Keys kLetters{"WASD", Source::key, "w", "s", "a", "d", "space", "backspace"};
+constexpr Keys kDpad{"d-pad", Source::pad, "dpup", "dpdown", "dpleft", "dpright", "a", "b"};
+
+// A slider as keys reach it: the room or panel it is on, the key presses from there to
+// its focus, its knob, and what it sets.
+struct Slider {
+    const char* label;
+    bool in_pause_panel;
+    const char* path;
+    const char* knob;
+    double GlobalVariableScope::*level;
+    // The player whose pitch follows the level.
+    const char* player;
+    // From the panel's first focus: how many times down (else up) reaches the slider.
+    int steps_down;
+};
+const Slider kSliders[] = {
+    {"lobby sound", false, "Lobby_room/LobbySettingsInterface/SoundSlider", "MoveButton",
+     &GlobalVariableScope::GameSound, "ClickSound", 1},
+    {"lobby music", false, "Lobby_room/LobbySettingsInterface/MusicSlider", "MoveButton",
+     &GlobalVariableScope::GameMusic, "GameMusic/LobbyMusic", 2},
+    {"pause sound", true, "Game_room/GameInterface/PauseInterface/SoundBar", "Button", &GlobalVariableScope::GameSound,
+     "ClickSound", -2},
+    {"pause music", true, "Game_room/GameInterface/PauseInterface/MusicBar", "Button", &GlobalVariableScope::GameMusic,
+     "GameMusic/GameMusics", -1},
+};
+
+class SliderKeys : public ::testing::Test {
+protected:
+    void open(const Slider& slider, const Keys& keys, double sound, double music) {
+        dir = std::make_unique<TempDir>();
+        menus::write_settings(*dir, sound, music);
+        harness = std::make_unique<Harness>(dir->path());
+        pad = {};
+        if (slider.in_pause_panel) {
+            h().start_level(1);
+            h().frames(2);
+            tap(keys.source, keys.confirm);  // closes level 1's first hint
+            tap(keys.source, keys.back);     // pauses
+            ASSERT_TRUE(h().node("Game_room/GameInterface/PauseInterface").is_shown());
+        } else {
+            menus::enter(h(), h().g().rooms().Lobby_room);
+            tap(keys.source, keys.down);
+            tap(keys.source, keys.confirm);
+            ASSERT_EQ(h().g().LobbyStatus, GlobalVariableScope::LobbySetting);
+        }
+        for (int i = 0; i < std::abs(slider.steps_down); ++i) tap(keys.source, slider.steps_down > 0 ? keys.down : keys.up);
+        ASSERT_EQ(focused(), std::string("Root_Node/") + slider.path);
+    }
+
+    Harness& h() { return *harness; }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            pad.apply(h().engine(), next);
+            next = {};
+            h().frames(1);
+        }
+    }
+    void tap(Source source, const char* name) {
+        next.events.push_back({source, name, true});
+        next.events.push_back({source, name, false});
+        frames(3);
+    }
+    void hold(Source source, const char* name, int for_frames) {
+        next.events.push_back({source, name, true});
+        frames(for_frames);
+        next.events.push_back({source, name, false});
+        frames(3);
+    }
+    std::string focused() { return pad.focused() ? pad.focused()->path_name() : "none"; }
+    // The level a fresh game on the same data folder loads.
+    double saved(const Slider& slider) { return Harness(dir->path()).g().*slider.level; }
+    float knob_offset(const Slider& slider) {
+        return h().node(std::string(slider.path) + "/" + slider.knob).world_position().x -
+               h().node(slider.path).world_position().x;
+    }
+
+    std::unique_ptr<TempDir> dir;
+    std::unique_ptr<Harness> harness;
+    PadControls pad;
+    engine::PadInput next;
+};
+
+}  // namespace
+
+// Each press moves the knob a twentieth of its track, as a finger pressing there would:
+// the level is set, saved, heard and shown, and the knob rests again after.
+TEST_F(SliderKeys, LeftAndRightStepEachSliderAndSaveIt) {
+    for (const Slider& slider : kSliders) {
+        for (const Keys& keys : {kArrows, kLetters, kDpad}) {
+            SCOPED_TRACE(std::string(slider.label) + " by " + keys.label);
+            open(slider, keys, 0.5, 0.5);
+            const double other_before =
+                h().g().*(slider.level == &GlobalVariableScope::GameSound ? &GlobalVariableScope::GameMusic
+                                                                           : &GlobalVariableScope::GameSound);
+            for (const auto& [key, level] : {std::pair{keys.right, 0.55}, {keys.right, 0.6}, {keys.left, 0.55}}) {
+                tap(keys.source, key);
+                EXPECT_NEAR(h().g().*slider.level, level, 1e-5) << key;
+                EXPECT_NEAR(saved(slider), level, 1e-5) << key;
+                EXPECT_NEAR(h().node(slider.player).get<engine::AudioPlayer>("").pitch_scale(), level, 1e-5);
+                EXPECT_EQ(menus::sprite(h(), std::string(slider.path) + "/" + slider.knob).frame(), 0);
+            }
+            EXPECT_EQ(focused(), std::string("Root_Node/") + slider.path) << "left and right keep the focus";
+            tap(keys.source, keys.confirm);
+            EXPECT_NEAR(h().g().*slider.level, 0.55, 1e-5) << "confirm leaves a slider as it is";
+            EXPECT_EQ(h().g().*(slider.level == &GlobalVariableScope::GameSound ? &GlobalVariableScope::GameMusic
+                                                                                 : &GlobalVariableScope::GameSound),
+                      other_before)
+                << "the other slider stays";
+        }
+    }
+}
+
+// A held key steps at once, again after a delay and then at a steady rate, and stops at
+// the track's ends, where the level is exactly 0 or 1 and the knob at the end.
+TEST_F(SliderKeys, AHeldKeyRepeatsSteadilyAndClampsAtTheEnds) {
+    for (const Slider& slider : kSliders) {
+        for (const Keys& keys : {kArrows, kDpad}) {
+            SCOPED_TRACE(std::string(slider.label) + " by " + keys.label);
+            open(slider, keys, 0.33, 0.33);
+            hold(keys.source, keys.right, 1);
+            EXPECT_NEAR(h().g().*slider.level, 0.35, 1e-5) << "a level off the steps goes to the next step";
+
+            const int held = PadControls::kSliderRepeatDelay + 4 * PadControls::kSliderRepeatEvery + 1;
+            hold(keys.source, keys.right, held);
+            EXPECT_NEAR(h().g().*slider.level, 0.35 + 6 * 0.05, 1e-5) << "one step, then five more while held";
+
+            hold(keys.source, keys.right, 80);
+            EXPECT_EQ(h().g().*slider.level, 1.0);
+            EXPECT_EQ(saved(slider), 1.0);
+            const float end = knob_offset(slider);
+            hold(keys.source, keys.right, 1);
+            EXPECT_EQ(h().g().*slider.level, 1.0) << "clamped at the right end";
+            EXPECT_EQ(knob_offset(slider), end);
+
+            hold(keys.source, keys.left, 150);
+            EXPECT_EQ(h().g().*slider.level, 0.0);
+            EXPECT_EQ(saved(slider), 0.0);
+            EXPECT_NEAR(knob_offset(slider), -end, 1e-3) << "the knob at the other end";
+            hold(keys.source, keys.left, 1);
+            EXPECT_EQ(h().g().*slider.level, 0.0) << "clamped at the left end";
+        }
+    }
+}
+
+// The system's own key repeats do not add steps to the slider's rate.
+TEST_F(SliderKeys, TheSystemsKeyRepeatsAddNoSteps) {
+    open(kSliders[0], kArrows, 0.5, 0.5);
+    next.events.push_back({Source::key, "right", true});
+    frames(1);
+    for (int i = 0; i < 10; ++i) {
+        next.events.push_back({Source::key, "right", true, true});
+        frames(1);
+    }
+    next.events.push_back({Source::key, "right", false});
+    frames(3);
+    EXPECT_NEAR(h().g().GameSound, 0.55, 1e-5);
+}
+
+// Up and down leave a slider for the controls above and below it, and the outline is
+// drawn around the slider lying across the screen.
+TEST_F(SliderKeys, UpAndDownLeaveASliderWhoseOutlineLiesAcross) {
+    for (const Slider& slider : kSliders) {
+        SCOPED_TRACE(slider.label);
+        open(slider, kArrows, 0.5, 0.5);
+        const auto outline = pad.focus_outline();
+        ASSERT_FALSE(outline.empty());
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (const engine::DrawItem& item : outline) {
+            left = std::min(left, item.world.t.x - item.size.x / 2);
+            right = std::max(right, item.world.t.x + item.size.x / 2);
+            top = std::min(top, item.world.t.y - item.size.y / 2);
+            bottom = std::max(bottom, item.world.t.y + item.size.y / 2);
+        }
+        EXPECT_GT(right - left, 3.0f * (bottom - top)) << "wide, as the slider lies";
+        const engine::Vec2 centre = h().node(slider.path).world_position();
+        EXPECT_NEAR((left + right) / 2, centre.x, 1.0f);
+        EXPECT_NEAR((top + bottom) / 2, centre.y, 1.0f);
+
+        // Back the way the focus came, then again towards the slider.
+        const bool came_down = slider.steps_down > 0;
+        const std::string on_slider = focused();
+        tap(Source::key, came_down ? "up" : "down");
+        EXPECT_NE(focused(), on_slider);
+        tap(Source::key, came_down ? "down" : "up");
+        EXPECT_EQ(focused(), on_slider);
+        EXPECT_EQ(h().g().*slider.level, 0.5) << "moving the focus moves no knob";
+    }
+}
