@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -50,7 +51,14 @@ DrawList Engine::draw_list() const {
 
 void Engine::draw(Renderer& renderer) const { renderer.draw(draw_list(), view_centre()); }
 
-Vec2 Engine::view_centre() const { return camera_ ? camera_->world_position() : Vec2{}; }
+// A camera that is not at a place (a non-finite position from a damaged save, say) would
+// turn every drawn position and every touch into a NaN: the view stays where it last was.
+Vec2 Engine::view_centre() const {
+    if (!camera_) return {};
+    const Vec2 centre = camera_->world_position();
+    if (std::isfinite(centre.x) && std::isfinite(centre.y)) last_view_centre_ = centre;
+    return last_view_centre_;
+}
 
 Vec2 Engine::view_to_world(Vec2 view) const { return view_centre() + view - kViewSize * 0.5f; }
 

@@ -63,6 +63,7 @@ private:
     std::vector<std::function<void(double)>> frame_start_;
     std::unique_ptr<Node> root_;
     Node* camera_ = nullptr;
+    mutable Vec2 last_view_centre_{};
     std::vector<std::unique_ptr<Node>> graveyard_;
     bool quit_requested_ = false;
     std::uint64_t frames_run_ = 0;

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/audio_backend.h"
@@ -22,7 +24,9 @@ public:
         for (ALuint source : sources_) {
             if (source) alDeleteSources(1, &source);
         }
-        for (const Clip& clip : clips_) alDeleteBuffers(1, &clip.buffer);
+        for (const Clip& clip : clips_) {
+            if (clip.buffer) alDeleteBuffers(1, &clip.buffer);
+        }
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
@@ -35,15 +39,14 @@ public:
         if (auto fn = reinterpret_cast<DeviceCall>(alcGetProcAddress(device_, call))) fn(device_);
     }
 
+    // The length comes from the file's headers; the decoding runs aside, so that the
+    // first frame waits for no music, and a clip is waited for only when it first plays.
     int load(const std::string& sound) override {
         if (auto it = by_name_.find(sound); it != by_name_.end()) return it->second;
-        auto wav = read_sound_file(dir_ / sound);
-        if (!wav || wav->channels > 2) return -1;
-        ALuint buffer = 0;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, wav->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, wav->samples.data(),
-                     ALsizei(wav->samples.size() * sizeof(std::int16_t)), wav->sample_rate);
-        clips_.push_back({buffer, wav->seconds()});
+        const std::filesystem::path path = dir_ / sound;
+        const std::optional<double> seconds = sound_file_seconds(path);
+        if (!seconds) return -1;
+        clips_.push_back({0, *seconds, std::async(std::launch::async, read_sound_file, path)});
         const int clip = int(clips_.size()) - 1;
         by_name_[sound] = clip;
         return clip;
@@ -65,7 +68,7 @@ public:
     void play(int voice, int clip, double offset) override {
         const ALuint source = sources_.at(voice);
         alSourceStop(source);
-        if (clip < 0 || offset >= clip_length(clip)) return;
+        if (clip < 0 || offset >= clip_length(clip) || !decoded(clips_[clip])) return;
         alSourcei(source, AL_BUFFER, ALint(clips_[clip].buffer));
         alSourcef(source, AL_SEC_OFFSET, float(offset));
         alSourcePlay(source);
@@ -99,7 +102,21 @@ private:
     struct Clip {
         ALuint buffer;
         double seconds;
+        std::future<std::optional<WavFile>> decoding;
     };
+
+    // A clip that fails to decode plays as silence.
+    static bool decoded(Clip& clip) {
+        if (clip.decoding.valid()) {
+            const std::optional<WavFile> wav = clip.decoding.get();
+            if (wav && wav->channels >= 1 && wav->channels <= 2) {
+                alGenBuffers(1, &clip.buffer);
+                alBufferData(clip.buffer, wav->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, wav->samples.data(),
+                             ALsizei(wav->samples.size() * sizeof(std::int16_t)), wav->sample_rate);
+            }
+        }
+        return clip.buffer != 0;
+    }
     ALCdevice* device_;
     ALCcontext* context_;
     std::filesystem::path dir_;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -77,6 +79,28 @@ constexpr const char* kNoDisplay = "no display to show a window on";
 bool invisible_driver(const char* driver) {
     const std::string name = driver ? driver : "";
     return name.empty() || name == "offscreen" || name == "dummy";
+}
+
+// A graphics card the system can draw with: a DRM device, or the proprietary driver's.
+bool has_graphics_device() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+// Without a graphics card, OpenGL is drawn by a software rasteriser that takes tens of
+// megabytes and a slow start for the same picture that SDL's own software renderer draws.
+// A driver the player names is kept.
+void prefer_software_without_graphics_device() {
+    const char* forced_software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    const bool software_gl = forced_software && std::string(forced_software) != "0";
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || (has_graphics_device() && !software_gl)) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    // Else SDL would put the software picture on the screen through OpenGL after all.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 }  // namespace
@@ -195,12 +219,19 @@ bool SdlWindow::open(bool fullscreen, std::string& error) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
+    prefer_software_without_graphics_device();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer_) {
         error = SDL_GetError();
         return false;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    waits_for_screen_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && std::string(info.name) != "software";
     SDL_RenderSetLogicalSize(renderer_, kViewW, kViewH);
     // A gamepad is a bonus: without the subsystem the keyboard still plays.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -334,7 +365,22 @@ void SdlWindow::render(const Engine& engine, const DrawList& overlay) {
     draw_with_overlay(engine, overlay, *drawer_);
 }
 
-void SdlWindow::present() { SDL_RenderPresent(renderer_); }
+void SdlWindow::present() {
+    SDL_RenderPresent(renderer_);
+    if (!waits_for_screen_) pace_to_screen();
+}
+
+// A renderer that does not wait for the screen would draw as fast as it can, on a whole
+// core: frames are spaced at the screen's rate instead.
+void SdlWindow::pace_to_screen() {
+    SDL_DisplayMode mode{};
+    const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    const auto now = std::chrono::steady_clock::now();
+    // After a long frame the beat starts again from now, so no frames are rushed to catch up.
+    next_present_ = next_present_ + interval < now ? now : next_present_ + interval;
+    std::this_thread::sleep_until(next_present_);
+}
 
 bool SdlWindow::save_png(const std::filesystem::path& file, std::string& error) const {
     return save_renderer_png(renderer_, file, error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -85,10 +86,13 @@ private:
     Vec2 window_to_view(float x, float y) const;
     int finger_number(long long sdl_finger);
     void stick_to_dpad(Vec2 stick, PadInput& pad);
+    void pace_to_screen();
 
     std::filesystem::path assets_dir_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool waits_for_screen_ = false;
+    std::chrono::steady_clock::time_point next_present_{};
     std::unique_ptr<SdlDrawer> drawer_;
     std::map<long long, int> fingers_;
     int next_finger_ = 1;

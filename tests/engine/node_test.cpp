@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <random>
 
 #include "engine/sprite.h"
@@ -212,4 +213,20 @@ TEST(Drawing, OpacityIsClampedPerObjectAndMultipliesIntoChildrenAndLayersAdd) {
     EXPECT_EQ(items[1].texture, "Redlight1.png");
     EXPECT_FLOAT_EQ(items[1].opacity, 0.5f);
     EXPECT_EQ(items[1].layer, 1);
+}
+
+TEST(Drawing, ACameraThatIsNotAtAPlaceLeavesTheViewAndTheTouchesWhereTheyWere) {
+    EngineFixture f;
+    auto& camera = f.tree.make<Node>("Camera");
+    camera.set_position({300, 120});
+    f.engine.set_camera(&camera);
+    f.start();
+    ASSERT_EQ(f.engine.view_centre(), (engine::Vec2{300, 120}));
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        camera.set_position({bad, 40});
+        EXPECT_EQ(f.engine.view_centre(), (engine::Vec2{300, 120}));
+        EXPECT_EQ(f.engine.view_to_world({600, 270}), (engine::Vec2{300, 120}));
+    }
+    camera.set_position({-50, 40});
+    EXPECT_EQ(f.engine.view_centre(), (engine::Vec2{-50, 40}));
 }
