@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/trig.h"
+
 namespace engine {
 
 // World units: x grows rightward, y downward; angles in radians, clockwise on screen.
@@ -24,8 +26,8 @@ struct Transform {
     Vec2 t{};
 
     static Transform make(Vec2 position, float rotation, Vec2 scale) {
-        const float cs = std::cos(rotation);
-        const float sn = std::sin(rotation);
+        const float cs = trig::cos(rotation);
+        const float sn = trig::sin(rotation);
         return {cs * scale.x, -sn * scale.y, sn * scale.x, cs * scale.y, position};
     }
     Vec2 apply(Vec2 p) const { return {a * p.x + b * p.y + t.x, c * p.x + d * p.y + t.y}; }
@@ -40,7 +42,7 @@ struct Transform {
         r.t = r.apply_vector(Vec2{-t.x, -t.y});
         return r;
     }
-    float rotation() const { return std::atan2(c, a); }
+    float rotation() const { return trig::atan2(c, a); }
     Vec2 scale() const { return {std::sqrt(a * a + c * c), std::sqrt(b * b + d * d)}; }
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics_bodies.h"
 #include "engine/sprite.h"
+#include "engine/trig.h"
 #include "game/game_red_lights.h"
 #include "game/game_room.h"
 #include "game/level_art.h"
@@ -67,8 +68,8 @@ engine::SensorShape beam(double first_degrees, int count) {
     std::vector<Vec2> points{{0.0f, 0.0f}};
     for (int j = 0; j < count; ++j) {
         const double angle = (first_degrees - j) * kDegree;
-        points.push_back(
-            {kBeamLength * static_cast<float>(std::cos(angle)), kBeamLength * static_cast<float>(std::sin(angle))});
+        points.push_back({kBeamLength * static_cast<float>(engine::trig::cos(angle)),
+                          kBeamLength * static_cast<float>(engine::trig::sin(angle))});
     }
     return engine::SensorShape::polygon(std::move(points));
 }

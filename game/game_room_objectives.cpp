@@ -6,6 +6,7 @@
 
 #include "engine/physics_bodies.h"
 #include "engine/sprite.h"
+#include "engine/trig.h"
 #include "game/game_exit_script.h"
 #include "game/game_hint_touchable.h"
 #include "game/game_location_node.h"
@@ -87,7 +88,7 @@ void game_room::level_view_for_navigate(Vec2 ViewPosition, Vec2 View, float View
         return;
     }
     Vec2 delta = ToPosition - ViewPosition;
-    MissionPointer->set_rotation(std::atan2(delta.y, delta.x));
+    MissionPointer->set_rotation(engine::trig::atan2(delta.y, delta.x));
     const float distance = delta.length();
     const Vec2 unit = delta * (1.0f / distance);
     const auto inside = [half](Vec2 d) { return -half.x <= d.x && d.x <= half.x && -half.y <= d.y && d.y <= half.y; };

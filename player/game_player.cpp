@@ -4,6 +4,7 @@
 
 #include "engine/physics_bodies.h"
 #include "engine/sprite.h"
+#include "engine/trig.h"
 #include "player/player_shadow.h"
 
 namespace blindspot {
@@ -44,7 +45,7 @@ void game_player::physics_step(double) {
         body.set_velocity({});
         return;
     }
-    const Vec2 direction{std::cos(heading), std::sin(heading)};
+    const Vec2 direction{engine::trig::cos(heading), engine::trig::sin(heading)};
     if (g.PlayerDashing && g.PlayerDashEnergy > 0.0) {
         body.set_velocity(direction * float(kDashSpeed));
         if (g.GameElement) leave_trail_sprite(body);

@@ -5,6 +5,7 @@
 #include "engine/audio_player.h"
 #include "engine/sprite.h"
 #include "engine/touch_button.h"
+#include "engine/trig.h"
 
 namespace blindspot {
 
@@ -64,7 +65,7 @@ void moving_button::steer_towards_finger() {
         return;
     }
     g.PlayerMoving = true;
-    g.PlayerMovingAngle = std::atan2(offset.y, offset.x);
+    g.PlayerMovingAngle = engine::trig::atan2(offset.y, offset.x);
     if (distance > kRimRadius) {
         g.PlayerDashing = true;
         Button->set_position(offset * (kRimRadius / distance));
