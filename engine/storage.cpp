@@ -133,7 +133,12 @@ bool Storage::write(const std::string& name, const std::vector<std::uint8_t>& by
 }
 
 std::string Storage::bad_copy_name(const std::string& name, int age) {
-    return name + ".bad" + (age == 0 ? std::string() : "." + std::to_string(age));
+    std::string copy = name + ".bad";
+    if (age > 0) {
+        copy += '.';
+        copy += std::to_string(age);
+    }
+    return copy;
 }
 
 bool Storage::keep_bad_copy(const std::string& name) const {
