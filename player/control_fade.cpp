@@ -46,25 +46,51 @@ void control_fade::add_control(const char* name, float art_size) {
     controls_.push_back(control);
 }
 
-std::vector<Footprint> control_fade::what_matters() const {
-    std::vector<Footprint> things{{player_->world_position(), {kAgentHalf, kAgentHalf}},
-                                  {room_->PlayerInfoPosition, {kObjectiveHalf, kObjectiveHalf}}};
-    if (g.PlayerHaveInfo) things.push_back({room_->PlayerGoalPosition, {kObjectiveHalf, kObjectiveHalf}});
+void control_fade::cache_lights() {
+    lights_.clear();
     for (const DetectLight& light : room_->DetectLightArray) {
         const engine::Node* area = light.light_object();
         const auto* picture = area ? dynamic_cast<const engine::Sprite*>(area->child("LightSprite")) : nullptr;
-        if (!picture) continue;
         // The picture's box, turned or not: its larger side bounds it either way.
-        const engine::Vec2 scale = picture->world_transform().scale();
-        const float half = std::max(picture->size().x * scale.x, picture->size().y * scale.y) / 2.0f;
-        things.push_back({area->world_position(), {half, half}});
+        float half = 0.0f;
+        if (picture) {
+            const engine::Vec2 scale = picture->world_transform().scale();
+            half = std::max(picture->size().x * scale.x, picture->size().y * scale.y) / 2.0f;
+        }
+        lights_.push_back({area, half});
     }
-    return things;
+    things_.reserve(3 + lights_.size());
+    cached_level_ = room_->LevelNode;
+}
+
+bool control_fade::gather_lights() {
+    const std::vector<DetectLight>& lights = room_->DetectLightArray;
+    if (room_->LevelNode != cached_level_ || lights.size() != lights_.size()) return false;
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        const engine::Node* area = lights[i].light_object();
+        if (area != lights_[i].area) return false;
+        if (lights_[i].half > 0.0f) things_.push_back({area->world_position(), {lights_[i].half, lights_[i].half}});
+    }
+    return true;
+}
+
+const std::vector<Footprint>& control_fade::what_matters() {
+    things_.clear();
+    things_.push_back({player_->world_position(), {kAgentHalf, kAgentHalf}});
+    things_.push_back({room_->PlayerInfoPosition, {kObjectiveHalf, kObjectiveHalf}});
+    if (g.PlayerHaveInfo) things_.push_back({room_->PlayerGoalPosition, {kObjectiveHalf, kObjectiveHalf}});
+    const std::size_t fixed = things_.size();
+    if (!gather_lights()) {
+        cache_lights();
+        things_.resize(fixed);
+        gather_lights();
+    }
+    return things_;
 }
 
 void control_fade::update(double delta) {
     if (!room_->LevelBuilt) return;
-    const std::vector<Footprint> things = what_matters();
+    const std::vector<Footprint>& things = what_matters();
     for (Control& control : controls_) {
         const Footprint own{control.button->world_position(), {control.half_size, control.half_size}};
         const bool covered = std::any_of(things.begin(), things.end(),

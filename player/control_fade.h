@@ -52,12 +52,27 @@ private:
         float half_size;
         float opacity;
     };
+    // The half size of a light's picture, fixed when the level is built, and the light's
+    // area it was taken from: compared with the room's records, never followed.
+    struct LightFootprint {
+        const engine::Node* area;
+        float half;
+    };
     void add_control(const char* name, float art_size);
-    std::vector<Footprint> what_matters() const;
+    void cache_lights();
+    // Adds the lights' footprints from the room's records, the sizes from the cache; false,
+    // having added nothing, when the cache was taken from other lights (another level's).
+    // Positions are read afresh, so nothing of a freed level is ever touched.
+    bool gather_lights();
+    // Filled afresh each frame into a kept buffer: no allocation once the level has run a frame.
+    const std::vector<Footprint>& what_matters();
 
     std::vector<Control> controls_;
     game_room* room_ = nullptr;
     engine::Node* player_ = nullptr;
+    const engine::Node* cached_level_ = nullptr;
+    std::vector<LightFootprint> lights_;
+    std::vector<Footprint> things_;
 };
 
 }  // namespace blindspot

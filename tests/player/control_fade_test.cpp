@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "app/harness.h"
+#include "engine/sprite.h"
+#include "game/game_room.h"
+#include "player/control_fade.h"
+#include "shell/menu_support.h"
+
+namespace blindspot::testing {
+namespace {
+
+using G = GlobalVariableScope;
+
+// At the spawns of levels 1 and 18 nothing lies beneath the stealth button; at the spawns of
+// levels 3 and 19 their lights do. The fade keeps its lights' sizes from one frame to the next, so each way
+// from one level into another must give the new level's answer.
+class ControlFadeAcrossLevels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const int level : {1, 3, 18, 19}) g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
+        h.frames(1);
+    }
+    G& g() { return h.g(); }
+    float stealth_button() {
+        return static_cast<engine::Sprite&>(h.node("Game_room/GameInterface/StealthButton/BaseButton")).opacity();
+    }
+    void settle() {
+        for (int i = 0; i < 600 && g().RoomIsSwap; ++i) h.frames(1);
+        h.frames(30);
+    }
+    void start(int level) {
+        h.start_level(level);
+        settle();
+    }
+    game_room& room() { return *h.node("Game_room").behaviour_as<game_room>(); }
+
+    Harness h;
+};
+
+constexpr float kFull = 1.0f;
+constexpr float kFaint = control_fade_rule::kFaint;
+
+TEST_F(ControlFadeAcrossLevels, TheNextLevelsLightsAfterNext) {
+    start(18);
+    ASSERT_FLOAT_EQ(stealth_button(), kFull);
+    ASSERT_FLOAT_EQ(stealth_button(), kFull);
+    g().PlayerGameStatus = G::PlayerGameStatusCompleted;
+    h.frames(1);
+    h.tap("Game_room/LevelAccomplishInterface/NormalAccomplish/NextButton");
+    settle();
+    ASSERT_EQ(g().LSSLevel, 19);
+    EXPECT_FLOAT_EQ(stealth_button(), kFaint);
+}
+
+TEST_F(ControlFadeAcrossLevels, TheSameLightsAfterARestart) {
+    start(3);
+    ASSERT_FLOAT_EQ(stealth_button(), kFaint);
+    h.tap("pause_button");
+    h.tap("game_restart_button");
+    settle();
+    EXPECT_FLOAT_EQ(stealth_button(), kFaint);
+}
+
+TEST_F(ControlFadeAcrossLevels, AnotherLevelsLightsAfterTheMapAndBack) {
+    start(3);
+    ASSERT_FLOAT_EQ(stealth_button(), kFaint);
+    h.tap("pause_button");
+    h.tap("game_node_exit_button");
+    for (int i = 0; i < 600 && g().RoomIsSwap; ++i) h.frames(1);
+    ASSERT_EQ(menus::shown_room_name(h), "LevelSelection_room");
+    start(1);
+    EXPECT_FLOAT_EQ(stealth_button(), kFull);
+}
+
+TEST_F(ControlFadeAcrossLevels, TheLastOfSeveralBuildsInOneFrame) {
+    start(3);
+    ASSERT_FLOAT_EQ(stealth_button(), kFaint);
+    for (const int level : {1, 3, 1}) {
+        g().LSSLevel = level;
+        room().level_initialize();
+    }
+    h.frames(30);
+    EXPECT_FLOAT_EQ(stealth_button(), kFull);
+    for (const int level : {3, 1, 3}) {
+        g().LSSLevel = level;
+        room().level_initialize();
+        h.frames(1);
+    }
+    h.frames(30);
+    EXPECT_FLOAT_EQ(stealth_button(), kFaint);
+}
+
+}  // namespace
+}  // namespace blindspot::testing
