@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/sprite.h"
 
 namespace engine {
 
@@ -21,12 +22,19 @@ Vec2 TouchButton::finger_world_position() const {
     return engine()->pointer_world();
 }
 
+void TouchButton::add_look(Sprite& picture) { looks_.push_back(&picture); }
+
 void TouchButton::on_running_changed(bool running) {
     if (!running && held_finger_ && engine()) engine()->touch().release_button(*this);
 }
 
 void TouchButton::on_shown_changed(bool shown) {
     if (!shown && held_finger_ && engine()) engine()->touch().release_button(*this);
+    if (shown) {
+        for (Sprite* picture : looks_) {
+            if (picture->frame() % 2 == 1) picture->set_frame(picture->frame() - 1);
+        }
+    }
 }
 
 void TouchButton::on_exit_tree() {

@@ -22,6 +22,13 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kCornerButtonSize = 90.0f;
 constexpr Vec2 kPanelCloseButton{395.0f, -180.0f};
+// A panel's heading, between its left rim and the close button.
+constexpr Vec2 kHeadingBox{680.0f, 60.0f};
+constexpr float kRowHeight = 56.0f;
+// The level panel's times end at this x, right-aligned, and may take this much room.
+constexpr float kTimeRight = 360.0f;
+constexpr float kTimeWidth = 220.0f;
+constexpr float kRowGap = 20.0f;
 
 constexpr const char* kDetailPage =
     "Take the information: stand on the info point for three seconds.\n"
@@ -69,8 +76,9 @@ void add_level_button(engine::Node& room, GlobalVariableScope& g, int level) {
     auto& button = room.make<engine::TouchButton>("Button_level" + std::to_string(level), Vec2{110.0f, 110.0f});
     button.set_position(level_button_position(level));
     button.set_draw_layer(1);
-    button.make<engine::Sprite>("BaseButton", "LevelButton.png", Vec2{110.0f, 110.0f}, 2);
-    button.make<engine::Label>("Button", std::to_string(level), 44.0f);
+    button.add_look(button.make<engine::Sprite>("BaseButton", "LevelButton.png", Vec2{110.0f, 110.0f}, 2));
+    // Inside the round node.
+    button.make<engine::Label>("Button", std::to_string(level), 44.0f).fit_into({80.0f, 56.0f});
     button.make<engine::Sprite>("Locked", "Lock.png", Vec2{70.0f, 70.0f});
     const char* star_names[] = {"FirstStar", "SecondStar", "ThirdStar"};
     for (int i = 0; i < 3; ++i) {
@@ -86,6 +94,7 @@ void add_scroll_button(engine::Node& room, GlobalVariableScope& g, const char* n
     button.set_draw_layer(3);
     auto& sprite = button.make<engine::Sprite>(arrow, "Arrow.png", Vec2{90.0f, 90.0f}, 2);
     sprite.set_rotation(rotation);
+    button.add_look(sprite);
     button.attach_behaviour<Behaviour>(g);
 }
 
@@ -98,9 +107,12 @@ void add_summary(engine::Node& room, GlobalVariableScope& g) {
     const Row rows[] = {{"Levels", "LevelProgress"}, {"Stars", "TotalStar"}, {"Time", "TotalTime"}};
     for (int i = 0; i < 3; ++i) {
         const float y = 400.0f + 42.0f * static_cast<float>(i);
-        add_text(room, std::string(rows[i].name) + "Caption", rows[i].caption, 30.0f, {-430.0f, y}, engine::TextAlign::left)
+        add_text(room, std::string(rows[i].name) + "Caption", rows[i].caption, 30.0f, {-430.0f, y}, {130.0f, 40.0f},
+                 engine::TextAlign::left)
             .set_draw_layer(1);
-        add_text(room, rows[i].name, "", 30.0f, {-280.0f, y}, engine::TextAlign::left).set_draw_layer(1);
+        // Up to the road of level buttons, which starts at x 95.
+        add_text(room, rows[i].name, "", 30.0f, {-280.0f, y}, {350.0f, 40.0f}, engine::TextAlign::left)
+            .set_draw_layer(1);
     }
     room.get("LevelProgress").attach_behaviour<level_progress>(g);
     room.get("TotalStar").attach_behaviour<total_star>(g);
@@ -114,22 +126,31 @@ void add_star_row(engine::Node& panel, const char* name, int stars, float y) {
     }
 }
 
+// After the stars of a star row.
+constexpr float kStarRowCaptionX = -200.0f;
+
+// A row of the level panel: its caption from `caption_x` and its time, right-aligned at the
+// panel's right, each in its own part of the row. Returns the time.
+engine::Label& add_time_row(engine::Node& panel, const std::string& name, const char* caption, float caption_x, float y,
+                            const std::string& time_name = "") {
+    const float time_left = kTimeRight - kTimeWidth;
+    add_text(panel, name + "Caption", caption, 30.0f, {caption_x, y}, {time_left - kRowGap - caption_x, kRowHeight},
+             engine::TextAlign::left);
+    return add_text(panel, time_name.empty() ? name + "Time" : time_name, "", 34.0f, {kTimeRight, y},
+                    {kTimeWidth, kRowHeight}, engine::TextAlign::right);
+}
+
 std::unique_ptr<engine::Node> build_level_panel(GlobalVariableScope& g) {
     auto panel = std::make_unique<engine::Node>("LevelInterface");
     panel->set_draw_layer(5);
     add_panel_frame(*panel);
-    add_text(*panel, "LevelTitle", "", 44.0f, {0.0f, -180.0f}).attach_behaviour<level_title>(g);
+    add_text(*panel, "LevelTitle", "", 44.0f, {0.0f, -180.0f}, kHeadingBox).attach_behaviour<level_title>(g);
 
     add_star_row(*panel, "ThreeStarMark", 3, -85.0f);
-    add_text(*panel, "ThreeStarCaption", "at or under", 30.0f, {-200.0f, -85.0f}, engine::TextAlign::left);
-    add_text(*panel, "ThreeStarTime", "", 34.0f, {360.0f, -85.0f}, engine::TextAlign::right)
-        .attach_behaviour<three_star_demanded_time>(g);
+    add_time_row(*panel, "ThreeStar", "at or under", kStarRowCaptionX, -85.0f).attach_behaviour<three_star_demanded_time>(g);
     add_star_row(*panel, "TwoStarMark", 2, -15.0f);
-    add_text(*panel, "TwoStarCaption", "at or under", 30.0f, {-200.0f, -15.0f}, engine::TextAlign::left);
-    add_text(*panel, "TwoStarTime", "", 34.0f, {360.0f, -15.0f}, engine::TextAlign::right)
-        .attach_behaviour<two_start_demanded>(g);
-    add_text(*panel, "YourTimeCaption", "Your time", 30.0f, {-390.0f, 55.0f}, engine::TextAlign::left);
-    add_text(*panel, "YourTime", "", 34.0f, {360.0f, 55.0f}, engine::TextAlign::right).attach_behaviour<your_real_time>(g);
+    add_time_row(*panel, "TwoStar", "at or under", kStarRowCaptionX, -15.0f).attach_behaviour<two_start_demanded>(g);
+    add_time_row(*panel, "YourTime", "Your time", -390.0f, 55.0f, "YourTime").attach_behaviour<your_real_time>(g);
 
     // Clear of the arrows at the view's edges: a finger on both would leave an arrow held,
     // and scrolling, once the panel closes.
@@ -143,16 +164,17 @@ std::unique_ptr<engine::Node> build_detail_panel(GlobalVariableScope& g) {
     auto panel = std::make_unique<engine::Node>("DetailInterface");
     panel->set_draw_layer(5);
     add_panel_frame(*panel);
-    add_text(*panel, "Heading", "How to play", 40.0f, {0.0f, -180.0f});
+    add_text(*panel, "Heading", "How to play", 40.0f, {0.0f, -180.0f}, kHeadingBox);
     add_icon_button(*panel, "CloseButton", "CloseIcon.png", kPanelCloseButton).attach_behaviour<detail_back_button>(g);
-    add_text(*panel, "Page", kDetailPage, 21.0f, {0.0f, 40.0f});
+    add_text(*panel, "Page", kDetailPage, 21.0f, {0.0f, 40.0f}, {kPanelInside.x, 330.0f});
     return panel;
 }
 
 void add_story_page(engine::Node& hint, const char* name, const char* heading, const char* story) {
     auto& page = hint.make<engine::Node>(name);
-    add_text(page, "Heading", heading, 40.0f, {0.0f, -180.0f});
-    add_text(page, "Story", story, 24.0f, {0.0f, -30.0f});
+    add_text(page, "Heading", heading, 40.0f, {0.0f, -180.0f}, {kPanelInside.x, 60.0f});
+    // Above the Continue button.
+    add_text(page, "Story", story, 24.0f, {0.0f, -30.0f}, {kPanelInside.x, 240.0f});
 }
 
 std::unique_ptr<engine::Node> build_story_panel(GlobalVariableScope& g) {
@@ -197,8 +219,9 @@ std::unique_ptr<engine::Node> build_level_selection_room(GlobalVariableScope& g)
 
     auto& detail = room->make<engine::TouchButton>("DetailButton", Vec2{kCornerButtonSize, kCornerButtonSize});
     detail.set_draw_layer(3);
-    detail.make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{kCornerButtonSize, kCornerButtonSize}, 2);
-    detail.make<engine::Label>("Button", "?", 52.0f);
+    detail.add_look(
+        detail.make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{kCornerButtonSize, kCornerButtonSize}, 2));
+    detail.make<engine::Label>("Button", "?", 52.0f).fit_into({70.0f, 70.0f});
     detail.attach_behaviour<detail_button>(g);
 
     room->add(build_level_panel(g));

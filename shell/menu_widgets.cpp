@@ -4,12 +4,17 @@
 
 namespace blindspot {
 
+namespace {
+// Inside the 300 x 90 plate, clear of its rounded ends and its rim.
+constexpr Vec2 kWideCaptionBox{260.0f, 70.0f};
+}  // namespace
+
 engine::TouchButton& add_wide_button(engine::Node& parent, const std::string& name, const std::string& caption,
                                      Vec2 position, const std::string& plate, int plate_frames) {
     auto& button = parent.make<engine::TouchButton>(name, Vec2{300.0f, 90.0f});
     button.set_position(position);
-    button.make<engine::Sprite>("BaseButton", plate, Vec2{300.0f, 90.0f}, plate_frames);
-    button.make<engine::Label>("Button", caption, 34.0f);
+    button.add_look(button.make<engine::Sprite>("BaseButton", plate, Vec2{300.0f, 90.0f}, plate_frames));
+    button.make<engine::Label>("Button", caption, 34.0f).fit_into(kWideCaptionBox);
     return button;
 }
 
@@ -17,8 +22,8 @@ engine::TouchButton& add_icon_button(engine::Node& parent, const std::string& na
                                      Vec2 position, float size) {
     auto& button = parent.make<engine::TouchButton>(name, Vec2{size, size});
     button.set_position(position);
-    button.make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{size, size}, 2);
-    button.make<engine::Sprite>("Button", glyph, Vec2{size, size}, 2);
+    button.add_look(button.make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{size, size}, 2));
+    button.add_look(button.make<engine::Sprite>("Button", glyph, Vec2{size, size}, 2));
     return button;
 }
 
@@ -28,9 +33,10 @@ void add_panel_frame(engine::Node& panel) {
 }
 
 engine::Label& add_text(engine::Node& parent, const std::string& name, const std::string& text, float font_size,
-                        Vec2 position, engine::TextAlign align) {
+                        Vec2 position, Vec2 box, engine::TextAlign align) {
     auto& label = parent.make<engine::Label>(name, text, font_size, align);
     label.set_position(position);
+    label.fit_into(box);
     return label;
 }
 

@@ -21,7 +21,10 @@ engine::TouchButton& add_icon_button(engine::Node& parent, const std::string& na
                                      Vec2 position, float size = 90.0f);
 // The dim backdrop over the whole view and the panel picture on it.
 void add_panel_frame(engine::Node& panel);
+// Inside the panel picture's rim: where a panel's words may go.
+inline constexpr Vec2 kPanelInside{840.0f, 410.0f};
+// A label that keeps to `box` (see engine::Label::fit_into) however long its text grows.
 engine::Label& add_text(engine::Node& parent, const std::string& name, const std::string& text, float font_size,
-                        Vec2 position, engine::TextAlign align = engine::TextAlign::centre);
+                        Vec2 position, Vec2 box, engine::TextAlign align = engine::TextAlign::centre);
 
 }  // namespace blindspot

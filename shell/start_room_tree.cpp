@@ -19,6 +19,8 @@ struct NoticeSection {
     float y;
     const char* heading;
     const char* body;
+    // The body's room from top to bottom, centred on y.
+    float body_height = 330.0f;
 };
 
 constexpr NoticeSection kNotice[] = {
@@ -51,13 +53,21 @@ constexpr NoticeSection kNotice[] = {
     {2420.0f, "Your answer",
      "Hold the lower left to accept and play.\n"
      "Hold the lower right to quit the game;\n"
-     "the notice will ask again next time."},
+     "the notice will ask again next time.",
+     // Above the answers.
+     150.0f},
 };
 
 // At the end position the answer zones span panel y 2500 to 2700, the view's bottom; the
 // plates fill most of them and stay clear of that edge.
 constexpr float kAnswerY = 2595.0f;
 constexpr float kAnswerScale = 1.6f;
+// A section's words span the view, less a margin at each side.
+constexpr float kNoticeWidth = 1120.0f;
+constexpr float kHeadingHeight = 64.0f;
+// The plate's words, inside its 480 x 144 on the screen.
+constexpr Vec2 kAnswerCaptionBox{440.0f, 44.0f};
+constexpr Vec2 kAnswerLineBox{440.0f, 28.0f};
 
 void add_answer(engine::Node& panel, const char* name, const char* caption, const char* line, float x, int frame) {
     auto& plate = panel.make<engine::Sprite>(name, "ButtonBaseBack.png", Vec2{300.0f, 90.0f}, 4);
@@ -67,8 +77,8 @@ void add_answer(engine::Node& panel, const char* name, const char* caption, cons
     // The plate is scaled; its words keep their size.
     auto& words = plate.make<engine::Node>("Words");
     words.set_scale({1.0f / kAnswerScale, 1.0f / kAnswerScale});
-    words.make<engine::Label>("Caption", caption, 34.0f).set_position({0.0f, -14.0f});
-    words.make<engine::Label>("Line", line, 20.0f).set_position({0.0f, 24.0f});
+    words.make<engine::Label>("Caption", caption, 34.0f).fit_into(kAnswerCaptionBox).set_position({0.0f, -14.0f});
+    words.make<engine::Label>("Line", line, 20.0f).fit_into(kAnswerLineBox).set_position({0.0f, 24.0f});
 }
 
 std::unique_ptr<engine::Node> build_privacy_panel(GlobalVariableScope& g) {
@@ -86,8 +96,10 @@ std::unique_ptr<engine::Node> build_privacy_panel(GlobalVariableScope& g) {
         const std::string suffix = std::to_string(number++);
         auto& heading = panel->make<engine::Label>("Heading" + suffix, section.heading, 44.0f);
         heading.set_position({0.0f, section.y - 200.0f});
+        heading.fit_into({kNoticeWidth, kHeadingHeight});
         auto& body = panel->make<engine::Label>("Body" + suffix, section.body, 26.0f);
         body.set_position({0.0f, section.y});
+        body.fit_into({kNoticeWidth, section.body_height});
     }
     auto& read_on = panel->make<engine::Sprite>("ReadOn", "Arrow.png", Vec2{90.0f, 90.0f}, 2);
     // Under the words that say where to hold.

@@ -31,6 +31,9 @@ constexpr float kSoundSliderY = -95.0f;
 constexpr float kMusicSliderY = -5.0f;
 // Touch area and track along the slider's own axes: long along y, which points left.
 constexpr Vec2 kSliderTouchArea{80.0f, 600.0f};
+constexpr float kSliderTrackLength = 560.0f;
+constexpr float kSliderCaptionGap = 15.0f;
+constexpr float kSliderCaptionHeight = 50.0f;
 constexpr float kPanelButtonY = 140.0f;
 constexpr float kPanelButtonSpacing = 270.0f;
 
@@ -45,14 +48,16 @@ constexpr int kPanelOverHud = 1;
 
 template <class Slider>
 void add_slider(engine::Node& panel, GlobalVariableScope& g, const char* name, const char* caption, float y) {
+    // From the card's rim to the slider's track.
     panel.make<engine::Label>(std::string(name) + "Caption", caption, 28.0f, engine::TextAlign::left)
+        .fit_into({kSliderX - kSliderTrackLength / 2.0f - kSliderCaptionGap - kSliderCaptionX, kSliderCaptionHeight})
         .set_position({kSliderCaptionX, y});
     auto slider = std::make_unique<engine::TouchButton>(name, kSliderTouchArea);
     slider->set_position({kSliderX, y});
     // A quarter turn clockwise: the slider's own y axis now points left on the screen.
     slider->set_rotation(std::numbers::pi_v<float> / 2.0f);
-    slider->make<engine::Sprite>("Track", "SliderTrack.png", Vec2{40.0f, 560.0f});
-    slider->make<engine::Sprite>("Button", "SliderKnob.png", Vec2{60.0f, 60.0f}, 2);
+    slider->make<engine::Sprite>("Track", "SliderTrack.png", Vec2{40.0f, kSliderTrackLength});
+    slider->add_look(slider->make<engine::Sprite>("Button", "SliderKnob.png", Vec2{60.0f, 60.0f}, 2));
     slider->attach_behaviour<Slider>(g);
     panel.add(std::move(slider));
 }
@@ -84,8 +89,8 @@ std::unique_ptr<engine::Node> build_hint_interface(GlobalVariableScope& g) {
 
     auto close = std::make_unique<engine::TouchButton>("CloseButton", kHintCloseTouchArea);
     close->set_position(kHintCloseButtonPosition);
-    close->make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{90.0f, 90.0f}, 2);
-    close->make<engine::Sprite>("Button", "CloseIcon.png", Vec2{90.0f, 90.0f}, 2);
+    close->add_look(close->make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{90.0f, 90.0f}, 2));
+    close->add_look(close->make<engine::Sprite>("Button", "CloseIcon.png", Vec2{90.0f, 90.0f}, 2));
     add_button<game_hint_button>(*panel, g, std::move(close));
     return panel;
 }
@@ -98,12 +103,14 @@ std::unique_ptr<engine::Node> build_game_interface(GlobalVariableScope& g) {
 
     auto time = std::make_unique<engine::Label>("TimeLabel", clock_text(0.0), 34.0f);
     time->set_position(kTimeLabelPosition);
+    // Between the energy bars and the pause button, below the view's top.
+    time->fit_into({300.0f, 44.0f});
     time->attach_behaviour<time_show>(g);
     hud->add(std::move(time));
 
     auto pause = std::make_unique<engine::TouchButton>("PauseButton", kPauseButtonTouchArea);
     pause->set_position(kPauseButtonPosition);
-    pause->make<engine::Sprite>("Button", "PauseButton.png", Vec2{80.0f, 80.0f}, 2);
+    pause->add_look(pause->make<engine::Sprite>("Button", "PauseButton.png", Vec2{80.0f, 80.0f}, 2));
     add_button<pause_button>(*hud, g, std::move(pause));
 
     add_touch_controls(*hud, g);

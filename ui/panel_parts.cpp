@@ -11,15 +11,18 @@ namespace {
 // between them.
 constexpr float kWideButtonScale = 0.8f;
 constexpr engine::Vec2 kWideButtonArt{300.0f, 90.0f};
+// Inside the plate as drawn, clear of its rounded ends.
+constexpr engine::Vec2 kCaptionBox{210.0f, 56.0f};
 }  // namespace
 
 std::unique_ptr<engine::TouchButton> make_wide_button(const std::string& name, const std::string& caption,
                                                       engine::Vec2 position) {
     auto button = std::make_unique<engine::TouchButton>(name, kWideButtonArt * kWideButtonScale);
     button->set_position(position);
-    button->make<engine::Sprite>("BaseButton", "ButtonBase.png", kWideButtonArt, 2)
-        .set_scale({kWideButtonScale, kWideButtonScale});
-    button->make<engine::Label>("Caption", caption, 28.0f);
+    auto& plate = button->make<engine::Sprite>("BaseButton", "ButtonBase.png", kWideButtonArt, 2);
+    plate.set_scale({kWideButtonScale, kWideButtonScale});
+    button->add_look(plate);
+    button->make<engine::Label>("Caption", caption, 28.0f).fit_into(kCaptionBox);
     return button;
 }
 
@@ -29,7 +32,7 @@ void add_panel_background(engine::Node& panel) {
 }
 
 void add_title(engine::Node& panel, const std::string& text, float y) {
-    panel.make<engine::Label>("Title", text, 40.0f).set_position({0.0f, y});
+    panel.make<engine::Label>("Title", text, 40.0f).fit_into(kTitleBox).set_position({0.0f, y});
 }
 
 std::unique_ptr<engine::Node> closed_panel(std::unique_ptr<engine::Node> panel) {

@@ -19,6 +19,10 @@ constexpr Vec2 kStarArt{60.0f, 60.0f};
 constexpr float kButtonY = 150.0f;
 constexpr float kButtonSpacing = 270.0f;
 constexpr float kBandButtonY = 52.0f;
+// The clock and the exact time stand side by side, either side of the middle.
+constexpr float kTimeGap = 10.0f;
+constexpr Vec2 kTimeBox{280.0f, 56.0f};
+constexpr Vec2 kBandLineBox{900.0f, 40.0f};
 
 void add_star(engine::Node& parent, const char* name, const char* texture, int slot) {
     auto& star = parent.make<engine::Sprite>(name, texture, kStarArt);
@@ -48,14 +52,16 @@ std::unique_ptr<engine::Node> build_level_accomplish_interface(GlobalVariableSco
     add_star(stars, "SecondStar", "Star.png", 1);
     add_star(stars, "ThirdStar", "Star.png", 2);
 
-    panel->make<engine::Label>("TimeCaption", "Time", 24.0f).set_position({0.0f, -5.0f});
-    auto time = std::make_unique<engine::Label>("ConsumedTime", clock_text(0.0), 40.0f);
-    time->set_position({-70.0f, 40.0f});
+    panel->make<engine::Label>("TimeCaption", "Time", 24.0f).fit_into({300.0f, 36.0f}).set_position({0.0f, -5.0f});
+    auto time = std::make_unique<engine::Label>("ConsumedTime", clock_text(0.0), 40.0f, engine::TextAlign::right);
+    time->set_position({-kTimeGap, 40.0f});
+    time->fit_into(kTimeBox);
     time->attach_behaviour<completed_consumed_time>(g);
     panel->add(std::move(time));
-    auto exact = std::make_unique<engine::Label>("ExactTime", exact_time_text(0.0), 28.0f, engine::TextAlign::centre,
+    auto exact = std::make_unique<engine::Label>("ExactTime", exact_time_text(0.0), 28.0f, engine::TextAlign::left,
                                                  engine::Colour{170, 215, 240});
-    exact->set_position({80.0f, 42.0f});
+    exact->set_position({kTimeGap, 42.0f});
+    exact->fit_into(kTimeBox);
     exact->attach_behaviour<completed_exact_time>(g);
     panel->add(std::move(exact));
 
@@ -66,7 +72,10 @@ std::unique_ptr<engine::Node> build_level_accomplish_interface(GlobalVariableSco
     auto& normal = panel->make<engine::Node>("NormalAccomplish");
     add_button<next_button>(normal, g, make_wide_button("NextButton", "Next", {kButtonSpacing, kButtonY}));
     auto& last = panel->make<engine::Node>("LastAccomplish");
-    last.make<engine::Label>("AllDone", "All levels done!", 26.0f).set_position({kButtonSpacing, kButtonY});
+    // Where the next-level button stands on the other levels.
+    last.make<engine::Label>("AllDone", "All levels done!", 26.0f)
+        .fit_into({240.0f, 60.0f})
+        .set_position({kButtonSpacing, kButtonY});
 
     lift_contents_over_hud(*panel);
     panel->attach_behaviour<completed_level_accomplish_interface>(g);
@@ -80,7 +89,8 @@ std::unique_ptr<engine::Node> build_level_failed_interface(GlobalVariableScope& 
     panel->make<engine::AudioPlayer>("FailedSound", "FailedSound.ogg");
     panel->make<engine::Sprite>("Backdrop", "PanelBand.png", Vec2{1000.0f, 200.0f});
     add_title(*panel, "Level failed", -58.0f);
-    panel->make<engine::Label>("Reason", caught_reason_text(-1), 26.0f).set_position({0.0f, -12.0f});
+    panel->get<engine::Label>("Title").fit_into({kBandLineBox.x, 56.0f});
+    panel->make<engine::Label>("Reason", caught_reason_text(-1), 26.0f).fit_into(kBandLineBox).set_position({0.0f, -12.0f});
 
     add_button<completed_exit_button>(*panel, g,
                                       make_wide_button("ExitButton", "Exit", {-kButtonSpacing / 2.0f, kBandButtonY}));

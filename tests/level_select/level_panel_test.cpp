@@ -50,7 +50,7 @@ TEST(LevelPanel, ALevelButtonOpensThePanelWithItsStarTimesAndRecord) {
     }
 }
 
-TEST(LevelPanel, StartEntersTheGameRoomWithTheChosenLevelAndKeepsItsPressedLook) {
+TEST(LevelPanel, StartEntersTheGameRoomWithTheChosenLevelAndRestsWhenThePanelOpensAgain) {
     Harness h;
     enter_map_past_story(h);
     h.g().CPosition = {500.0f, 630.0f};
@@ -72,7 +72,7 @@ TEST(LevelPanel, StartEntersTheGameRoomWithTheChosenLevelAndKeepsItsPressedLook)
     EXPECT_EQ(h.g().LSStatus, GlobalVariableScope::LSMain);
     EXPECT_EQ(h.g().LSSLevel, 0);
     h.tap("button_level_1");
-    EXPECT_EQ(sprite(h, panel_part("StartButton/BaseButton")).frame(), 1) << "the start button still looks pressed";
+    EXPECT_EQ(sprite(h, panel_part("StartButton/BaseButton")).frame(), 0) << "the start button no longer looks pressed";
 }
 
 TEST(LevelPanel, BackClosesThePanelAndRestsOnTheLookOfTheLevelsState) {
