@@ -84,10 +84,11 @@ void add_answer(engine::Node& panel, const char* name, const char* caption, cons
 std::unique_ptr<engine::Node> build_privacy_panel(GlobalVariableScope& g) {
     auto panel = std::make_unique<engine::Node>("GamePrivacy");
     panel->set_draw_layer(5);
-    // The backdrop and the slide area reach as far as the panel scrolls either way. Two
-    // layers of the dim backdrop keep the title beneath from showing through the words.
+    // The backdrop and the slide area reach as far as the panel scrolls either way. Three
+    // layers of the dim backdrop (94% dark) keep the title beneath from showing through the words.
     panel->make<engine::Sprite>("Backdrop", "PanelWide.png", slide_button::kAreaSize);
     panel->make<engine::Sprite>("Shade", "PanelWide.png", slide_button::kAreaSize);
+    panel->make<engine::Sprite>("DeepShade", "PanelWide.png", slide_button::kAreaSize);
     auto& slide = panel->make<engine::TouchButton>("SlideArea", slide_button::kAreaSize);
     slide.attach_behaviour<slide_button>(g);
 

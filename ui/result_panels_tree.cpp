@@ -22,7 +22,8 @@ constexpr float kBandButtonY = 52.0f;
 // The clock and the exact time stand side by side, either side of the middle.
 constexpr float kTimeGap = 10.0f;
 constexpr Vec2 kTimeBox{280.0f, 56.0f};
-constexpr Vec2 kBandLineBox{900.0f, 40.0f};
+constexpr float kBandWidth = 880.0f;
+constexpr Vec2 kBandLineBox{kBandWidth - 60.0f, 40.0f};
 
 void add_star(engine::Node& parent, const char* name, const char* texture, int slot) {
     auto& star = parent.make<engine::Sprite>(name, texture, kStarArt);
@@ -87,7 +88,9 @@ std::unique_ptr<engine::Node> build_level_failed_interface(GlobalVariableScope& 
     // panel's behaviour puts above or below the middle of the view.
     auto panel = std::make_unique<engine::Node>("LevelFailedInterface");
     panel->make<engine::AudioPlayer>("FailedSound", "FailedSound.ogg");
-    panel->make<engine::Sprite>("Backdrop", "PanelBand.png", Vec2{1000.0f, 200.0f});
+    // Narrower than the view, so the energy bars' names and the pause button stay whole
+    // beside it when it stands at the top.
+    panel->make<engine::Sprite>("Backdrop", "PanelBand.png", Vec2{kBandWidth, 200.0f});
     add_title(*panel, "Level failed", -58.0f);
     panel->get<engine::Label>("Title").fit_into({kBandLineBox.x, 56.0f});
     panel->make<engine::Label>("Reason", caught_reason_text(-1), 26.0f).fit_into(kBandLineBox).set_position({0.0f, -12.0f});
