@@ -16,6 +16,7 @@ import re
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import wave
 from pathlib import Path
@@ -28,6 +29,11 @@ MUSIC_LUFS = -20.0
 EFFECT_LUFS = -18.0
 FOOTSTEP_LUFS = -15.0
 CEILING = 10 ** (-1.5 / 20)
+# Vorbis rings a little past the limiter's ceiling; what the game plays stays under this.
+PEAK_LIMIT_DB = -1.0
+# ffmpeg reports tenths, and each encoding moves the loudness a little.
+LOUDNESS_TOLERANCE = 0.25
+MAX_GAIN_STEPS = 12
 KNEE = 0.6 * CEILING
 
 
@@ -240,13 +246,31 @@ def write_wav(path, channels):
                                for frame in frames for v in frame))
 
 
-def loudness(path, seconds):
-    """Integrated loudness in LUFS, the clip repeated to at least 2 s so even a click fills blocks."""
-    repeats = math.ceil(2.0 / seconds)
-    run = subprocess.run(["ffmpeg", "-nostats", "-hide_banner", "-stream_loop", str(repeats), "-i", str(path),
-                          "-af", "ebur128", "-f", "null", "-"],
-                         capture_output=True, text=True, check=True)
-    return float(re.findall(r"I:\s+(-?[0-9.]+) LUFS", run.stderr)[-1])
+def decode(path, wav):
+    """oggdec gives back the exact samples; ffmpeg's own Ogg looping drops some at every turn."""
+    subprocess.run(["oggdec", "-Q", "-o", str(wav), str(path)], check=True)
+
+
+def measure(path):
+    """Integrated loudness in LUFS and true peak in dBFS of an encoded sound, repeated to at least
+    2 s so even a click fills blocks."""
+    with tempfile.TemporaryDirectory() as tmp:
+        wav = Path(tmp) / "decoded.wav"
+        decode(path, wav)
+        seconds, _ = wav_shape(wav)
+        repeats = math.ceil(2.0 / seconds)
+        run = subprocess.run(["ffmpeg", "-nostats", "-hide_banner", "-stream_loop", str(repeats), "-i", str(wav),
+                              "-af", "ebur128=peak=true", "-f", "null", "-"],
+                             capture_output=True, text=True, check=True)
+    summary = run.stderr[run.stderr.rindex("Summary:"):]
+    lufs = float(re.search(r"I:\s+(-?[0-9.]+) LUFS", summary).group(1))
+    peak = re.search(r"True peak:\s+Peak:\s+(-?[0-9.]+|-inf) dBFS", summary).group(1)
+    return lufs, float(peak)
+
+
+def wav_shape(wav):
+    with wave.open(str(wav), "rb") as w:
+        return w.getnframes() / w.getframerate(), w.getnchannels()
 
 
 def soft_limit(v):
@@ -268,15 +292,28 @@ def write(name, samples, target, fade_out=0.0, stereo_out=False):
     channels = [[v / peak * 0.5 for v in ch] for ch in channels]
     seconds = len(samples) / SR
     OUT.mkdir(parents=True, exist_ok=True)
+    out = OUT / name
     with tempfile.TemporaryDirectory() as tmp:
         wav = Path(tmp) / "clip.wav"
         gain = 1.0
-        for _ in range(4):
+        # The limiter flattens a loud clip's peaks, so the gain that reaches the target is
+        # found by steps, each measured on the encoded file the game will play.
+        for _ in range(MAX_GAIN_STEPS):
             limited = [[soft_limit(v * gain) for v in ch] for ch in channels]
             write_wav(wav, limited)
-            gain *= 10 ** ((target - loudness(wav, seconds)) / 20)
-        subprocess.run(["oggenc", "-Q", "-q", "6", "-o", str(OUT / name), str(wav)], check=True)
-    print(f"{name:26s} {seconds:6.3f} s  {len(channels)} ch  {loudness(OUT / name, seconds):6.1f} LUFS")
+            subprocess.run(["oggenc", "-Q", "-q", "6", "--serial", "1", "-o", str(out), str(wav)], check=True)
+            lufs, true_peak = measure(out)
+            if abs(lufs - target) <= LOUDNESS_TOLERANCE:
+                break
+            gain *= 10 ** ((target - lufs) / 20)
+    report(name, seconds, len(channels), lufs, true_peak)
+    if abs(lufs - target) > LOUDNESS_TOLERANCE or true_peak > PEAK_LIMIT_DB:
+        raise SystemExit(f"{name}: {lufs:.1f} LUFS (target {target:.1f}) with a true peak of {true_peak:.1f} dBFS; "
+                         f"needs within {LOUDNESS_TOLERANCE} LU and under {PEAK_LIMIT_DB} dBFS")
+
+
+def report(name, seconds, channel_count, lufs, true_peak):
+    print(f"{name:26s} {seconds:6.3f} s  {channel_count} ch  {lufs:6.1f} LUFS  true peak {true_peak:6.1f} dBFS")
 
 
 def sumbus(*mixes):
@@ -592,21 +629,48 @@ def failed_sound():
     return mix.buf
 
 
-def main():
+SOUNDS = {
+    "BeginningMusic.ogg": (beginning_music, MUSIC_LUFS, {"stereo_out": True}),
+    "LobbyMusic.ogg": (lobby_music, MUSIC_LUFS, {"stereo_out": True}),
+    "LevelSelectionMusic.ogg": (level_selection_music, MUSIC_LUFS, {"stereo_out": True}),
+    "GameMusics.ogg": (game_music, MUSIC_LUFS, {"stereo_out": True}),
+    "ClickSound.ogg": (click_sound, EFFECT_LUFS, {"fade_out": 0.01}),
+    "AcquireInfoSound.ogg": (acquire_info_sound, EFFECT_LUFS, {"fade_out": 0.05}),
+    "SafeSound.ogg": (safe_sound, EFFECT_LUFS, {"fade_out": 0.08}),
+    "MovingSound.ogg": (moving_sound, FOOTSTEP_LUFS, {}),
+    "DashSound.ogg": (dash_sound, EFFECT_LUFS, {}),
+    "EnterStealth.ogg": (lambda: shimmer(False), EFFECT_LUFS, {"fade_out": 0.08}),
+    "ExitStealth.ogg": (lambda: shimmer(True), EFFECT_LUFS, {"fade_out": 0.08}),
+    "CompletedSound.ogg": (completed_sound, EFFECT_LUFS, {"fade_out": 0.1}),
+    "FailedSound.ogg": (failed_sound, EFFECT_LUFS, {"fade_out": 0.08}),
+}
+
+
+def measure_all():
+    for name in SOUNDS:
+        path = OUT / name
+        if not path.exists():
+            raise SystemExit(f"{path} is missing; run without --measure to make it")
+        with tempfile.TemporaryDirectory() as tmp:
+            wav = Path(tmp) / "decoded.wav"
+            decode(path, wav)
+            seconds, channel_count = wav_shape(wav)
+        report(name, seconds, channel_count, *measure(path))
+
+
+def main(args):
+    """No arguments: make every sound. Names: make only those. --measure: measure the files as they are."""
     need_tools()
-    for name, track in (("BeginningMusic", beginning_music), ("LobbyMusic", lobby_music),
-                        ("LevelSelectionMusic", level_selection_music), ("GameMusics", game_music)):
-        write(name + ".ogg", track(), MUSIC_LUFS, stereo_out=True)
-    write("ClickSound.ogg", click_sound(), EFFECT_LUFS, fade_out=0.01)
-    write("AcquireInfoSound.ogg", acquire_info_sound(), EFFECT_LUFS, fade_out=0.05)
-    write("SafeSound.ogg", safe_sound(), EFFECT_LUFS, fade_out=0.08)
-    write("MovingSound.ogg", moving_sound(), FOOTSTEP_LUFS)
-    write("DashSound.ogg", dash_sound(), EFFECT_LUFS)
-    write("EnterStealth.ogg", shimmer(False), EFFECT_LUFS, fade_out=0.08)
-    write("ExitStealth.ogg", shimmer(True), EFFECT_LUFS, fade_out=0.08)
-    write("CompletedSound.ogg", completed_sound(), EFFECT_LUFS, fade_out=0.1)
-    write("FailedSound.ogg", failed_sound(), EFFECT_LUFS, fade_out=0.08)
+    if args == ["--measure"]:
+        measure_all()
+        return
+    unknown = [a for a in args if a not in SOUNDS]
+    if unknown:
+        raise SystemExit(f"no such sound: {', '.join(unknown)}; the sounds are {', '.join(SOUNDS)}")
+    for name in args or SOUNDS:
+        make, target, options = SOUNDS[name]
+        write(name, make(), target, **options)
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])
