@@ -147,7 +147,8 @@ std::unique_ptr<engine::Node> build_level_panel(GlobalVariableScope& g) {
     add_text(*panel, "LevelTitle", "", 44.0f, {0.0f, -180.0f}, kHeadingBox).attach_behaviour<level_title>(g);
 
     add_star_row(*panel, "ThreeStarMark", 3, -85.0f);
-    add_time_row(*panel, "ThreeStar", "at or under", kStarRowCaptionX, -85.0f).attach_behaviour<three_star_demanded_time>(g);
+    add_time_row(*panel, "ThreeStar", "at or under", kStarRowCaptionX, -85.0f)
+        .attach_behaviour<three_star_demanded_time>(g);
     add_star_row(*panel, "TwoStarMark", 2, -15.0f);
     add_time_row(*panel, "TwoStar", "at or under", kStarRowCaptionX, -15.0f).attach_behaviour<two_start_demanded>(g);
     add_time_row(*panel, "YourTime", "Your time", -390.0f, 55.0f, "YourTime").attach_behaviour<your_real_time>(g);

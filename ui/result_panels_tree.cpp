@@ -93,7 +93,9 @@ std::unique_ptr<engine::Node> build_level_failed_interface(GlobalVariableScope& 
     panel->make<engine::Sprite>("Backdrop", "PanelBand.png", Vec2{kBandWidth, 200.0f});
     add_title(*panel, "Level failed", -58.0f);
     panel->get<engine::Label>("Title").fit_into({kBandLineBox.x, 56.0f});
-    panel->make<engine::Label>("Reason", caught_reason_text(-1), 26.0f).fit_into(kBandLineBox).set_position({0.0f, -12.0f});
+    panel->make<engine::Label>("Reason", caught_reason_text(-1), 26.0f)
+        .fit_into(kBandLineBox)
+        .set_position({0.0f, -12.0f});
 
     add_button<completed_exit_button>(*panel, g,
                                       make_wide_button("ExitButton", "Exit", {-kButtonSpacing / 2.0f, kBandButtonY}));
