@@ -47,6 +47,10 @@ TEST(TextExtent, IsNeverSmallerThanTheDrawnTextAndNotMuchLarger) {
             ASSERT_GT(real.x, 0.0f) << "the font did not draw \"" << text << "\"";
             EXPECT_GE(estimate.x, real.x) << "\"" << text << "\" at " << size;
             EXPECT_GE(estimate.y, real.y) << "\"" << text << "\" at " << size;
+            // A high-density screen draws at twice the pixels and halves the result.
+            const Vec2 sharp = drawn.size(text, 2.0f * size);
+            EXPECT_GE(estimate.x, sharp.x / 2.0f) << "\"" << text << "\" at " << size << ", twice as sharp";
+            EXPECT_GE(estimate.y, sharp.y / 2.0f) << "\"" << text << "\" at " << size << ", twice as sharp";
             // Sound but not so cautious that labels shrink for nothing.
             // Below 14 the rounding of the size alone is several percent.
             if (size < 14.0f) continue;
