@@ -6,7 +6,7 @@ namespace engine {
 
 bool DrawPace::falls_behind(double draw_seconds, double interval_seconds) {
     if (!std::isfinite(draw_seconds) || !std::isfinite(interval_seconds) || interval_seconds <= 0.0) return false;
-    const bool over = draw_seconds > kBudget * interval_seconds;
+    const bool over = draw_seconds > interval_seconds;
     if (seen_ == kFrames) {
         overs_ -= over_[next_];
     } else {

@@ -4,13 +4,13 @@
 
 namespace engine {
 
-// Watches how long each frame takes to draw against the screen's frame interval, and tells
-// when drawing keeps falling behind: more than half of the last two seconds of frames over
-// the budget. A few slow frames, such as those that load a room's pictures, never count.
+// Watches how long each frame takes to draw and present against the screen's frame
+// interval, and tells when drawing keeps falling behind: more than half of the last two
+// seconds of frames took longer than the interval, so the screen's frames were missed. A
+// few slow frames, such as those that load a room's pictures, never count.
 class DrawPace {
 public:
     static constexpr int kFrames = 120;
-    static constexpr double kBudget = 0.9;  // of the frame interval, leaving room to present
 
     // True on the frame that completes such a stretch; the watch then starts afresh.
     bool falls_behind(double draw_seconds, double interval_seconds);

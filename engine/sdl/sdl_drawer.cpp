@@ -21,12 +21,18 @@ bool finite(const DrawItem& item) {
 Uint8 alpha(float opacity, Uint8 base = 255) { return Uint8(std::lround(std::clamp(opacity, 0.0f, 1.0f) * base)); }
 
 constexpr std::size_t kMaxCachedTexts = 512;
+// Turned pictures are kept up to this size on either side, and this many bytes in all.
+constexpr int kMaxTurnedSide = 256;
+constexpr long long kMaxTurnedBytes = 8LL << 20;
 
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assets_dir, float text_scale)
     : renderer_(renderer), assets_dir_(std::move(assets_dir)), text_scale_(text_scale) {
     if (!TTF_WasInit()) TTF_Init();
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software" &&
+                (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -34,6 +40,7 @@ SdlDrawer::~SdlDrawer() {
         if (tex) SDL_DestroyTexture(tex);
     }
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+    forget_turned_pictures();
     for (auto& [size, f] : fonts_) {
         if (f) TTF_CloseFont(f);
     }
@@ -110,8 +117,73 @@ void SdlDrawer::draw_sprite(const DrawItem& item, Vec2 centre) {
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const int frame_w = tw / std::max(item.frames, 1);
     const SDL_Rect src{frame_w * item.frame, 0, frame_w, th};
+    if (software_ && std::fmod(degrees, 360.0) != 0.0) {
+        float sx = 1.0f, sy = 1.0f;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        const int w_px = int(std::lround(w * sx));
+        const int h_px = int(std::lround(h * sy));
+        const int whole_degrees = int(std::lround(degrees)) % 360;
+        if (w_px > 0 && h_px > 0 && w_px <= kMaxTurnedSide && h_px <= kMaxTurnedSide) {
+            int turned_w = 0, turned_h = 0;
+            if (SDL_Texture* turned = turned_picture(tex, item.frame, src.x, src.w, src.h, w_px, h_px, whole_degrees)) {
+                SDL_QueryTexture(turned, nullptr, nullptr, &turned_w, &turned_h);
+                // Placed on whole output pixels, a quarter pixel beyond, so that the renderer's
+                // rounding down lands on them and the box is copied without scaling.
+                const float left = std::round(centre.x * sx - float(turned_w) / 2.0f);
+                const float top = std::round(centre.y * sy - float(turned_h) / 2.0f);
+                const SDL_FRect box{(left + 0.25f) / sx, (top + 0.25f) / sy, (float(turned_w) + 0.25f) / sx,
+                                    (float(turned_h) + 0.25f) / sy};
+                SDL_SetTextureAlphaMod(turned, alpha(item.opacity));
+                SDL_RenderCopyF(renderer_, turned, nullptr, &box);
+                return;
+            }
+        }
+    }
     SDL_SetTextureAlphaMod(tex, alpha(item.opacity));
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_Texture* SdlDrawer::turned_picture(SDL_Texture* picture, int frame, int src_x, int src_w, int src_h, int w, int h,
+                                       int degrees) {
+    const auto key = std::make_tuple(picture, frame, w, h, degrees);
+    if (auto it = turned_.find(key); it != turned_.end()) return it->second;
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    // Even sides keep the picture's centre on the box's centre.
+    const int box_w = 2 * int(std::ceil((w * c + h * s) / 2.0)) + 2;
+    const int box_h = 2 * int(std::ceil((w * s + h * c) / 2.0)) + 2;
+    const long long bytes = 4LL * box_w * box_h;
+    if (turned_bytes_ + bytes > kMaxTurnedBytes) forget_turned_pictures();
+    SDL_Texture* turned =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box_w, box_h);
+    if (!turned) return nullptr;
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, turned) != 0) {
+        SDL_DestroyTexture(turned);
+        return nullptr;
+    }
+    // Copied as it is, transparency included; the blending happens when the box is drawn.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(picture, 255);
+    const SDL_Rect src{src_x, 0, src_w, src_h};
+    const SDL_Rect dst{(box_w - w) / 2, (box_h - h) / 2, w, h};
+    SDL_RenderCopyEx(renderer_, picture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
+    turned_[key] = turned;
+    turned_bytes_ += bytes;
+    return turned;
+}
+
+void SdlDrawer::forget_turned_pictures() {
+    for (auto& [key, turned] : turned_) SDL_DestroyTexture(turned);
+    turned_.clear();
+    turned_bytes_ = 0;
 }
 
 SDL_Texture* SdlDrawer::text_texture(const DrawItem& item, int pixel_size, int& w, int& h) {

@@ -37,6 +37,9 @@ private:
     void draw_sprite(const DrawItem& item, Vec2 centre);
     void draw_text(const DrawItem& item, Vec2 anchor);
     void draw_rect(const DrawItem& item, Vec2 centre);
+    SDL_Texture* turned_picture(SDL_Texture* picture, int frame, int src_x, int src_w, int src_h, int w, int h,
+                                int degrees);
+    void forget_turned_pictures();
 
     SDL_Renderer* renderer_;
     std::filesystem::path assets_dir_;
@@ -51,6 +54,12 @@ private:
         int w, h;
     };
     std::map<std::tuple<std::string, int, unsigned>, CachedText> texts_;
+    // SDL's software renderer turns a picture pixel by pixel at every draw, which is most
+    // of its frame when a dash leaves its trail: small turned pictures are kept, turned
+    // once, by picture, frame, drawn size in pixels and whole degree.
+    bool software_ = false;
+    std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> turned_;
+    long long turned_bytes_ = 0;
 };
 
 }  // namespace engine
