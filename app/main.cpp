@@ -173,6 +173,9 @@ int main(int argc, char** argv) {
     }
 
     setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Outside a Wayland session only X can show the window: SDL would otherwise go on to
+    // try Wayland when X fails, whose library prints a line of its own.
+    if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     engine::SdlWindow window(assets);
     if (!window.open(cl->fullscreen, error)) {
         std::cerr << "blindspot: cannot open a window (" << error << "); to run without a display, use --headless\n";

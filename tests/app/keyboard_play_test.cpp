@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cstdio>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 #include "app/harness.h"
 #include "app/run_plan.h"
@@ -76,6 +78,77 @@ TEST(KeyboardPlay, ScriptsNameTheirKeysAndButtonsOrSayWhatIsWrong) {
         }
     }
     std::filesystem::remove(file);
+}
+
+}  // namespace blindspot
+
+namespace blindspot {
+namespace {
+
+using Source = engine::KeyEvent::Source;
+
+// A level's golden replay, which wins it, and then taps of `keys`, each a frame long, from
+// 40 frames past the win on, one every 40 frames.
+TouchScript won_then(int level, Source source, std::initializer_list<const char*> keys, std::string& error) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/tests/replays/level_%02d.script", level);
+    auto script = load_touch_script(std::string(BLINDSPOT_SOURCE_DIR) + name, error);
+    if (!script) return {};
+    long long frame = script->last_frame() + 40;
+    for (const char* key : keys) {
+        for (const bool down : {true, false}) {
+            ScriptCommand c;
+            c.kind = ScriptCommand::Kind::key;
+            c.frame = frame + (down ? 0 : 1);
+            c.key = {source, key, down};
+            script->commands.push_back(c);
+        }
+        frame += 40;
+    }
+    return *script;
+}
+
+void run(Harness& h, RunPlan& plan, std::string& error) {
+    for (long long frame = 0; plan.before_frame(h.game(), frame, error) == RunPlan::Next::frame; ++frame) h.frames(1);
+}
+
+}  // namespace
+
+// After a win the keys go on as a finger would: confirm takes the accomplished panel to the
+// next level; after the last level, back leaves for the map, whose closing story confirm
+// closes. By keys and by gamepad buttons.
+TEST(KeyboardPlay, KeysGoOnFromAWinToTheNextLevelAndFromTheLastToTheClosingStory) {
+    for (const auto& [source, confirm, back] : {std::tuple{Source::key, "return", "escape"}, {Source::pad, "a", "b"}}) {
+        SCOPED_TRACE(confirm);
+        std::string error;
+        {
+            Harness h;
+            RunPlan plan(1, std::nullopt, won_then(1, source, {confirm}, error));
+            ASSERT_TRUE(error.empty()) << error;
+            run(h, plan, error);
+            EXPECT_TRUE(error.empty()) << error;
+            EXPECT_EQ(h.g().GameLevelUnlock[0], 2) << "level 1 won";
+            h.frames(60);  // the transition into level 2
+            EXPECT_EQ(h.g().LSSLevel, 2) << "next, the panel's first focus, started level 2";
+            EXPECT_TRUE(h.g().rooms().Game_room->is_running());
+            EXPECT_EQ(h.g().PlayerGameStatus, 0) << "level 2 in play";
+        }
+        {
+            Harness h;
+            for (int i = 0; i < 29; ++i) h.g().GameLevelUnlock[std::size_t(i)] = 2;
+            h.g().GameLevelUnlock[29] = 1;
+            h.g().GameProgress = 29;
+            h.g().GameStartHintShown = true;
+            RunPlan plan(30, std::nullopt, won_then(30, source, {back, confirm}, error));
+            ASSERT_TRUE(error.empty()) << error;
+            run(h, plan, error);
+            EXPECT_TRUE(error.empty()) << error;
+            EXPECT_EQ(h.g().GameProgress, 30) << "level 30 won";
+            EXPECT_TRUE(h.g().rooms().LevelSelection_room->is_running()) << "back left for the map";
+            EXPECT_TRUE(h.g().GameEndHintShown) << "the closing story was shown";
+            EXPECT_EQ(h.g().LSStatus, GlobalVariableScope::LSMain) << "and confirm closed it";
+        }
+    }
 }
 
 }  // namespace blindspot

@@ -205,3 +205,39 @@ TEST_F(PadFixture, TheFocusShowsAfterAKeyAndHidesAtATouch) {
     frames(1);
     EXPECT_TRUE(pad.focus_outline().empty());
 }
+
+// A window that loses the focus pauses a level in play as its pause button would, before
+// the frame's keys; a level already paused (its pause panel, a hint page) and every other
+// room stay as they are, and the key focus stays shown.
+TEST_F(PadFixture, LosingTheWindowPausesALevelInPlayAndNothingElse) {
+    const std::string pause_panel = "Game_room/GameInterface/PauseInterface";
+    h().start_level(1);
+    h().frames(2);
+    pad.pause_play(h().engine());
+    frames(3);
+    EXPECT_FALSE(h().node(pause_panel).is_shown()) << "a hint page holds the level: no pause panel over it";
+    tap(Source::key, "return");
+    ASSERT_FALSE(h().g().LevelPaused) << "the hint closed";
+    frames(30);
+
+    pad.pause_play(h().engine());
+    frames(3);
+    EXPECT_TRUE(h().g().LevelPaused);
+    EXPECT_TRUE(h().node(pause_panel).is_shown());
+    EXPECT_FALSE(pad.focus_outline().empty()) << "the pause's own tap does not hide the key focus";
+    EXPECT_EQ(focused(), "Root_Node/" + pause_panel + "/ResumeButton");
+    const double clock = h().g().PlayerConsumedTime;
+    pad.pause_play(h().engine());
+    frames(120);
+    EXPECT_TRUE(h().node(pause_panel).is_shown()) << "losing the window again leaves the panel up";
+    EXPECT_EQ(h().g().PlayerConsumedTime, clock) << "the level waits";
+    tap(Source::key, "return");
+    EXPECT_FALSE(h().g().LevelPaused) << "Enter on the panel's first focus resumes";
+
+    restart();
+    open_room(h().g().rooms().Lobby_room);
+    pad.pause_play(h().engine());
+    frames(3);
+    EXPECT_EQ(h().g().LobbyStatus, GlobalVariableScope::LobbyMain);
+    EXPECT_TRUE(h().g().rooms().Lobby_room->is_running());
+}

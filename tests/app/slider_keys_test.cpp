@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -9,6 +11,7 @@
 #include "engine/audio_player.h"
 #include "engine/sprite.h"
 #include "shell/menu_support.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -217,5 +220,76 @@ TEST_F(SliderKeys, UpAndDownLeaveASliderWhoseOutlineLiesAcross) {
         tap(Source::key, came_down ? "down" : "up");
         EXPECT_EQ(focused(), on_slider);
         EXPECT_EQ(h().g().*slider.level, 0.5) << "moving the focus moves no knob";
+    }
+}
+
+namespace {
+
+// A script of `key` or `pad` lines from (frame, control) pairs, each a tap of one frame.
+std::string tap_script(const Keys& keys, std::initializer_list<std::pair<int, const char* Keys::*>> taps) {
+    const std::string command = keys.source == Source::key ? " key " : " pad ";
+    std::string text = "# " + std::string(keys.label) + " alone\n";
+    for (const auto& [frame, control] : taps) {
+        text += std::to_string(frame) + command + keys.*control + " down\n";
+        text += std::to_string(frame + 1) + command + keys.*control + " up\n";
+    }
+    return text;
+}
+
+// The music level as Settings.data holds it: a little-endian float at byte 6.
+float saved_music(const TempDir& dir) {
+    const std::vector<std::uint8_t> bytes = dir.read("Settings.data");
+    if (bytes.size() != 11) return -1.0f;
+    const std::uint32_t bits = std::uint32_t(bytes[6]) | std::uint32_t(bytes[7]) << 8 | std::uint32_t(bytes[8]) << 16 |
+                               std::uint32_t(bytes[9]) << 24;
+    float level = 0.0f;
+    std::memcpy(&level, &bits, sizeof level);
+    return level;
+}
+
+}  // namespace
+
+// The real program driven by a script of keys alone, and of gamepad buttons alone: from a
+// fresh start into the lobby's settings, where the music slider goes down three steps,
+// then in a second run into level 1's pause panel, where it goes down two more. Each run
+// leaves the level in the settings file, and the next run starts from it.
+TEST(SliderKeysEndToEnd, ScriptedKeysOrPadButtonsMoveTheMusicInTheLobbyAndThePausePanelAndItIsSaved) {
+    using K = Keys;
+    for (const Keys& keys : {kArrows, kDpad}) {
+        SCOPED_TRACE(keys.label);
+        TempDir dir;
+        // Confirm held on the notice reads it to its end and accepts it; a tap on the start
+        // screen goes to the lobby, whose focus starts on its start button, above settings.
+        std::string lobby = tap_script(keys, {{365, &K::confirm},
+                                              {420, &K::down},
+                                              {430, &K::confirm},
+                                              {440, &K::down},
+                                              {450, &K::down},
+                                              {460, &K::left},
+                                              {470, &K::left},
+                                              {480, &K::left},
+                                              {500, &K::back}});
+        const std::string held_confirm = keys.source == Source::key ? "key return" : "pad a";
+        lobby += "215 " + held_confirm + " down\n355 " + held_confirm + " up\n";
+        std::ofstream(dir / "lobby.script") << lobby;
+        // Level 1 opens on a hint page: confirm closes it, back pauses, and the music bar
+        // lies just above the panel's first focus.
+        std::ofstream(dir / "pause.script") << tap_script(
+            keys, {{60, &K::confirm}, {75, &K::back}, {90, &K::up}, {100, &K::left}, {110, &K::left}});
+
+        const std::string data = " --headless --print-state --data-dir " + dir.path().string();
+        const ProgramRun in_lobby = run_blindspot("--script " + (dir / "lobby.script").string() + data);
+        ASSERT_EQ(in_lobby.exit_code, 0) << in_lobby.out;
+        EXPECT_EQ(state_field(in_lobby.out, "LobbyStatus"), std::to_string(GlobalVariableScope::LobbyMain))
+            << "back closed the settings";
+        EXPECT_NEAR(std::stod(state_field(in_lobby.out, "GameMusic")), 0.85, 1e-5);
+        EXPECT_NEAR(saved_music(dir), 0.85f, 1e-5f);
+        EXPECT_NEAR(std::stod(state_field(in_lobby.out, "GameSound")), 1.0, 1e-9) << "the sound slider stays";
+
+        const ProgramRun in_pause = run_blindspot("--level 1 --script " + (dir / "pause.script").string() + data);
+        ASSERT_EQ(in_pause.exit_code, 0) << in_pause.out;
+        EXPECT_EQ(state_field(in_pause.out, "LevelPaused"), "true") << "still in the pause panel";
+        EXPECT_NEAR(std::stod(state_field(in_pause.out, "GameMusic")), 0.75, 1e-5);
+        EXPECT_NEAR(saved_music(dir), 0.75f, 1e-5f);
     }
 }
