@@ -16,7 +16,7 @@ class BlindspotAudio {
   }
 
   // The page's sound: browsers let a page make none before its first touch, click or key,
-  // so the context starts then; it holds while the page is hidden.
+  // so the context starts then. The game holds it while the page is hidden or out of focus.
   static forPage() {
     const audio = new BlindspotAudio(new (window.AudioContext || window.webkitAudioContext)());
     const gestures = ['touchstart', 'touchend', 'pointerdown', 'mousedown', 'keydown'];
@@ -27,7 +27,6 @@ class BlindspotAudio {
       });
     };
     gestures.forEach((g) => document.addEventListener(g, start, true));
-    document.addEventListener('visibilitychange', () => audio.setSuspended(document.hidden));
     // Alike in every browser, even one that would let the page sound at once.
     audio.setSuspended(false);
     return audio;

@@ -15,6 +15,7 @@ const types = {
   '.webmanifest': 'application/manifest+json',
   '.json': 'application/json',
   '.png': 'image/png',
+  '.ogg': 'audio/ogg',
   '.script': 'text/plain; charset=utf-8',
 };
 

@@ -1,6 +1,7 @@
 // Blindspot in a browser page. The page hands its options over as the command line (the
 // page reads them from its address), the game runs one frame per animation callback and
 // draws into the page's canvas, and the saves live in IndexedDB.
+#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -26,15 +27,19 @@ EM_JS(void, page_frame_presented, (double frame, double work_ms), {
 EM_JS(void, page_game_ended, (int exit_code, bool quit), {
     if (Module['onGameEnd']) Module['onGameEnd'](exit_code, !!quit);
 });
-EM_JS(void, watch_page_visibility, (), {
-    document.addEventListener('visibilitychange', () => {
-        if (document.hidden) Module['pageWasHidden'] = true;
-    });
-});
-EM_JS(bool, page_was_hidden, (), {
-    const hidden = !!Module['pageWasHidden'];
-    Module['pageWasHidden'] = false;
-    return hidden;
+// The page is active while it is shown and has the focus: another tab, another window, a
+// notification shade or the lock screen takes it away.
+EM_JS(void, watch_page_focus, (), {
+    let focused = document.hasFocus();
+    const changed = () => _blindspot_page_active(!document.hidden && focused);
+    const turn = (to) => (event) => {
+        if (event.target !== window) return;
+        focused = to;
+        changed();
+    };
+    window.addEventListener('blur', turn(false));
+    window.addEventListener('focus', turn(true));
+    document.addEventListener('visibilitychange', changed);
 });
 // clang-format on
 
@@ -99,22 +104,35 @@ public:
           saves_(data_dir_) {}
 
     bool open(std::string& error) {
+        // The page draws with WebGL, sharp at the pixel ratio and paced by the browser. A
+        // browser shows no graphics device to look for, and without this hint the window
+        // would take SDL's software renderer: the view small in a corner of the canvas,
+        // and each frame made to wait for the next beat on top of the browser's own.
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
         if (!window_.open(false, error)) return false;
         game_ = std::make_unique<BlindspotGame>(data_dir_,
                                                 engine::make_web_audio_backend(BlindspotGame::assets_directory() / "audio"));
         last_ = emscripten_get_now();
-        watch_page_visibility();
+        watch_page_focus();
         return true;
     }
 
     BlindspotGame& game() { return *game_; }
 
+    // As in a window: out of sight or out of focus, a level in play pauses and every sound
+    // holds; back, the sound goes on and the level waits paused for the player. It runs
+    // between frames, as none run while the page is hidden.
+    void set_active(bool active) {
+        if (active == active_) return;
+        active_ = active;
+        if (!active) plan_.pad().pause_play(game_->engine());
+        game_->engine().audio().set_suspended(!active);
+    }
+
     void frame() {
         const double started = emscripten_get_now();
         engine::PadInput keys;
         window_.pump_events(game_->engine(), keys);
-        // No frame runs while the page is hidden; a level in play waits paused for the player.
-        if (page_was_hidden()) plan_.pad().pause_play(game_->engine());
         std::string error;
         const blindspot::RunPlan::Next next = plan_.before_frame(*game_, frame_, error, keys);
         if (next != blindspot::RunPlan::Next::frame) {
@@ -147,6 +165,7 @@ private:
     std::unique_ptr<BlindspotGame> game_;
     double last_ = 0.0;
     long long frame_ = 0;
+    bool active_ = true;
 };
 
 // What main leaves behind for the page: the options, and the game once it runs.
@@ -190,6 +209,11 @@ void start() {
 }
 
 }  // namespace
+
+// Called by watch_page_focus whenever the page's focus or visibility changes.
+extern "C" EMSCRIPTEN_KEEPALIVE void blindspot_page_active(bool active) {
+    if (page.game) page.game->set_active(active);
+}
 
 // For the page's tests and tools: the game state as --print-state writes it, where a touch
 // target lies in view coordinates, and where an object below Root_Node stands in the world

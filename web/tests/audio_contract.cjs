@@ -1,12 +1,15 @@
 // The audio player's contract, checked in the page over the Web Audio backend
 // (web/tests/audio_check.cpp) on an offline context, whose clock moves only as it renders:
 // every step below runs at an exact time, and the rendered sound shows what was heard.
+// Played on a ramp made here, each sample telling where in the clip it lies, or on one of
+// the game's own Ogg Vorbis sounds (`sound`: its URL, name and length), which must sound
+// where the ramp plays and be silent where it is silent.
 //
 // `run` is handed to the page whole, so it keeps to itself.
-async function run() {
+async function run(sound) {
   // 400 render quanta of 128 frames a second: each step falls on the start of a quantum.
   const rate = 51200;
-  const seconds = 4;
+  const seconds = sound ? sound.seconds : 4;
   // A ramp: each sample says where in the clip it lies.
   const frames = rate * seconds;
   const wav = new DataView(new ArrayBuffer(44 + 2 * frames));
@@ -26,11 +29,16 @@ async function run() {
   for (let i = 0; i < frames; ++i) wav.setInt16(44 + 2 * i, Math.round((32767 * i) / frames), true);
   Module.FS.mkdirTree('/audio');
   Module.FS.writeFile('/audio/ramp.wav', new Uint8Array(wav.buffer));
+  if (sound) {
+    const response = await fetch(sound.url);
+    if (!response.ok) throw new Error(`${sound.url}: ${response.status}`);
+    Module.FS.writeFile('/audio/' + sound.name, new Uint8Array(await response.arrayBuffer()));
+  }
 
   const context = new OfflineAudioContext(1, 5 * rate, rate);
   Module.audio = new Module.BlindspotAudio(context);
   const call = (name, ...args) => Module.ccall('check_' + name, 'number', args.map((a) => typeof a), args);
-  call('open', '/audio', 'ramp.wav');
+  call('open', '/audio', sound ? sound.name : 'ramp.wav');
 
   const checks = [];
   const flags = [];
@@ -73,12 +81,12 @@ async function run() {
     [3.1, () => {
       position('after a stop', 0);
       playing('after a stop', false);
-      call('play', 3.5);
+      call('play', seconds - 0.5);
     }],
     [3.75, () => {
       position('once the clip ran out', 0);
       playing('once the clip ran out', false);
-      call('play', 9);
+      call('play', seconds + 5);
       playing('after a play from beyond the end', false);
     }],
   ];
@@ -88,12 +96,12 @@ async function run() {
       context.resume();
     });
   }
-  flags.push({ what: 'length of the clip', got: call('length'), want: seconds });
+  checks.push({ what: 'length of the clip', got: call('length'), want: seconds, within: 1e-6 });
   call('play', 1.0);
   const heard = (await context.startRendering()).getChannelData(0);
 
   // What was heard halfway through each step: a place in the clip, or silence (0).
-  const sound = [
+  const heardAt = [
     [0.25, 1.25, 'playing from 1.0'],
     [0.75, 0, 'paused'],
     [1.25, 1.75, 'resumed'],
@@ -101,14 +109,27 @@ async function run() {
     [2.25, 0, 'at pitch 0'],
     [2.75, 3.25, 'at pitch 1 again'],
     [3.05, 0, 'stopped'],
-    [3.3, 3.7, 'playing from 3.5'],
+    [3.3, seconds - 0.3, 'playing from half a second before the end'],
     [3.7, 0, 'run out'],
   ];
-  for (const [at, want, what] of sound) {
-    const got = ((heard[Math.round(at * rate)] * 32768) / 32767) * seconds;
-    checks.push({ what: `heard at ${at} s (${what})`, got, want, within: 0.002 });
+  // A game sound: how loud around that time, in the root mean square of 20 ms.
+  const loudness = (at) => {
+    const from = Math.round((at - 0.01) * rate);
+    let sum = 0;
+    for (let i = from; i < from + 0.02 * rate; ++i) sum += heard[i] * heard[i];
+    return Math.sqrt(sum / (0.02 * rate));
+  };
+  const loudnesses = {};
+  for (const [at, want, what] of heardAt) {
+    if (sound) {
+      loudnesses[what] = +loudness(at).toFixed(4);
+      flags.push({ what: `sound at ${at} s (${what})`, got: loudness(at) > 0.003, want: want !== 0 });
+    } else {
+      const got = ((heard[Math.round(at * rate)] * 32768) / 32767) * seconds;
+      checks.push({ what: `heard at ${at} s (${what})`, got, want, within: 0.002 });
+    }
   }
-  return { checks, flags, positions };
+  return { checks, flags, positions, loudnesses };
 }
 
 module.exports = { run };

@@ -16,8 +16,14 @@ const build = path.resolve(process.env.BLINDSPOT_WEB_BUILD || path.join(root, 'b
 const out = path.resolve(process.env.BLINDSPOT_WEB_OUT || path.join(build, 'test-output'));
 // A phone held in landscape.
 const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-// The golden replays played in the browser: the first level, one from the middle, the last.
-const replayLevels = [1, 14, 30];
+// Phones of other sizes held in landscape, as CSS pixels at their pixel ratios.
+const phones = [
+  { viewport: { width: 740, height: 360 }, deviceScaleFactor: 3 },
+  { viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625 },
+  { viewport: { width: 667, height: 375 }, deviceScaleFactor: 2 },
+].map((p) => ({ ...p, isMobile: true, hasTouch: true }));
+// The golden replays played in the browser: all of them.
+const replayLevels = Array.from({ length: 30 }, (_, i) => i + 1);
 
 const report = {};
 
@@ -26,13 +32,16 @@ function recordedOutcome(name) {
   return /^# outcome: (.*)$/m.exec(fs.readFileSync(path.join(root, 'tests', 'replays', name), 'utf8'))[1];
 }
 
-// An outcome without its state hash. The hash takes every bit of the state, and the
-// browser's maths library (Emscripten's musl) rounds a few results of atan2f, sinf and
-// cosf one unit in the last place away from glibc's; the outcome itself, frame for frame,
-// is the same.
-function withoutHash(outcome) {
-  return outcome.replace(/, state_hash \w+$/, '');
+// What an Ogg Vorbis file says of itself: its channels and sample rate (the identification
+// header) and its length (the granule position of its last page).
+function oggFacts(name) {
+  const bytes = fs.readFileSync(path.join(root, 'assets', 'audio', name));
+  const header = bytes.indexOf('\x01vorbis');
+  const sampleRate = bytes.readUInt32LE(header + 12);
+  const frames = Number(bytes.readBigInt64LE(bytes.lastIndexOf('OggS') + 6));
+  return { channels: bytes[header + 11], sampleRate, seconds: frames / sampleRate };
 }
+
 let server;
 let address;
 let browser;
@@ -54,7 +63,8 @@ before(async () => {
   const { serve } = await import(path.join(root, 'web', 'serve.mjs'));
   ({ server, url: address } = await serve(path.join(build, 'site'), {
     port: 0,
-    mounts: { '/replays': path.join(root, 'tests', 'replays'), '/checks': path.join(build, 'checks') },
+    mounts: { '/replays': path.join(root, 'tests', 'replays'), '/checks': path.join(build, 'checks'),
+      '/audio': path.join(root, 'assets', 'audio') },
   }));
   browser = await chromium.launch({
     executablePath: findChromium(),
@@ -87,6 +97,9 @@ test('the page shows its first frame without a console error, sharp at the pixel
   await game.frames(30);
   await shot(game, '00-first-frame');
   assert.deepEqual(game.errors, []);
+  // The title's maze fills the whole view, and the view the canvas.
+  const lit = await game.litQuarters();
+  assert.ok(lit.every((share) => share > 0.5), `lit share of each quarter of the view: ${lit}`);
   const canvas = await game.page.evaluate(() => {
     const c = document.getElementById('canvas');
     return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
@@ -108,24 +121,77 @@ test('the page shows its first frame without a console error, sharp at the pixel
     const bytes = fs.readFileSync(path.join(build, 'site', name));
     sizes[name] = { bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
   }
-  // Ready to be added to the home screen: a manifest in landscape with the game's icons.
+  // Ready to be added to the home screen: a manifest in landscape with the game's icons in
+  // the sizes launchers ask for, each as large as it says. A maskable icon is cut to the
+  // launcher's shape, so it must fill its square to the corners.
   const manifest = await game.page.evaluate(async () => {
     const link = document.querySelector('link[rel=manifest]');
     const body = await (await fetch(link.href)).json();
     const icons = [];
     for (const icon of body.icons) {
       const response = await fetch(new URL(icon.src, link.href));
-      icons.push([icon.sizes, response.status, response.headers.get('content-type')]);
+      const image = await createImageBitmap(await response.blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const draw = canvas.getContext('2d');
+      draw.drawImage(image, 0, 0);
+      const cornerAlpha = draw.getImageData(0, 0, 1, 1).data[3];
+      icons.push([icon.sizes, icon.purpose || 'any', response.status, response.headers.get('content-type'),
+        `${image.width}x${image.height}`, cornerAlpha === 255 ? 'opaque corners' : 'clear corners']);
     }
     return { display: body.display, orientation: body.orientation, icons };
   });
   assert.deepEqual(manifest, { display: 'fullscreen', orientation: 'landscape',
-    icons: [['128x128', 200, 'image/png'], ['256x256', 200, 'image/png']] });
+    icons: [['128x128', 'any', 200, 'image/png', '128x128', 'clear corners'],
+      ['192x192', 'any', 200, 'image/png', '192x192', 'clear corners'],
+      ['256x256', 'any', 200, 'image/png', '256x256', 'clear corners'],
+      ['512x512', 'any', 200, 'image/png', '512x512', 'clear corners'],
+      ['512x512', 'maskable', 200, 'image/png', '512x512', 'opaque corners']] });
 
   report.firstFrameMs = Math.round(firstFrame);
   report.downloadBytes = sizes;
   t.diagnostic(`first frame ${report.firstFrameMs} ms after the navigation began`);
 });
+
+test('phones of other sizes: the view sharp and letterboxed, played by touch, and held upright asked to turn',
+  async (t) => {
+    for (const options of phones) {
+      const { width, height } = options.viewport;
+      const size = `${width}x${height}`;
+      const game = await newGame(t, options);
+      await game.load('');
+      const canvas = await game.page.evaluate(() => {
+        const c = document.getElementById('canvas');
+        return { width: c.width, height: c.height, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+      });
+      assert.deepEqual([canvas.cssWidth, canvas.cssHeight], [width, height], size);
+      assert.ok(Math.abs(canvas.width - width * options.deviceScaleFactor) < 1 &&
+        Math.abs(canvas.height - height * options.deviceScaleFactor) < 1, `${size}: drawn at ${canvas.width}x${canvas.height}`);
+      const rotateHint = () => game.page.evaluate(() => getComputedStyle(document.getElementById('rotate')).display);
+      assert.equal(await rotateHint(), 'none', size);
+
+      // The notice read by a held finger and the title tapped, where the letterbox puts them.
+      const fingers = new Fingers(game);
+      await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
+      await fingers.down(1, await game.viewToPage([300, 500]));
+      await game.waitFor((s) => s.GamePrivacyShown);
+      await fingers.up(1);
+      await fingers.tap(2, await game.target('press_area'));
+      await game.waitFor((s) => s.shown_rooms.includes('Lobby_room') && !s.RoomIsSwap);
+      await game.frames(10);
+      await shot(game, `19-phone-${size}-lobby`);
+      const lit = await game.litQuarters();
+      assert.ok(lit.every((share) => share > 0.5), `${size}: lit share of each quarter of the lobby: ${lit}`);
+
+      await game.page.setViewportSize({ width: height, height: width });
+      await game.frames(10);
+      assert.equal(await rotateHint(), 'flex', `${size} held upright`);
+      await shot(game, `19-phone-${size}-upright`);
+      await game.page.setViewportSize(options.viewport);
+      await game.frames(10);
+      assert.equal(await rotateHint(), 'none', size);
+      assert.deepEqual(game.errors, [], size);
+    }
+  });
 
 test('level 30 played by its golden replay, drawn: frame times', async (t) => {
   const game = await newGame(t);
@@ -136,7 +202,7 @@ test('level 30 played by its golden replay, drawn: frame times', async (t) => {
   await game.page.waitForFunction(() => window.blindspotPage.ended, null, { timeout: 300000 });
   const { output } = await game.page.evaluate(() => window.blindspotPage);
   const outcome = output.find((line) => line.startsWith('outcome: ')).slice('outcome: '.length);
-  assert.equal(withoutHash(outcome), withoutHash(recordedOutcome('level_30.script')), 'drawn, it plays as natively');
+  assert.equal(outcome, recordedOutcome('level_30.script'), 'drawn, it plays as natively, to the last bit of its state');
   assert.deepEqual(game.errors, []);
   const sorted = [...times.work].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
@@ -342,35 +408,121 @@ test('a reload keeps the progress and the settings, in the same two files and la
   assert.deepEqual(game.errors, []);
 });
 
-test('the Web Audio backend keeps the audio player\'s contract, on an offline context', async (t) => {
+test('the Web Audio backend keeps the audio player\'s contract, on an offline context, on a ramp and on the game\'s Ogg Vorbis music',
+  async (t) => {
+    const context = await browser.newContext();
+    t.after(() => context.close());
+    const page = await context.newPage();
+    report.audio = {};
+    for (const sound of [null, { url: '/audio/GameMusics.ogg', name: 'GameMusics.ogg', ...oggFacts('GameMusics.ogg') }]) {
+      const what = sound ? sound.name : 'ramp';
+      await page.goto(address + 'checks/audio_check.html');
+      await page.waitForFunction(() => window.checkReady);
+      const result = await page.evaluate(require('./audio_contract.cjs').run, sound);
+      report.audio[what] = sound ? { positions: result.positions, loudness: result.loudnesses } : result.positions;
+      for (const check of result.checks) {
+        assert.ok(Math.abs(check.got - check.want) <= check.within, `${what}, ${check.what}: ${check.got}, not ${check.want}`);
+      }
+      for (const flag of result.flags) assert.equal(flag.got, flag.want, `${what}, ${flag.what}`);
+    }
+  });
+
+test('the game\'s Ogg Vorbis sounds decode in the page at their own length and rate, and sound', async (t) => {
   const context = await browser.newContext();
   t.after(() => context.close());
   const page = await context.newPage();
-  await page.goto(address + 'checks/audio_check.html');
-  await page.waitForFunction(() => window.checkReady);
-  const result = await page.evaluate(require('./audio_contract.cjs').run);
-  report.audio = result.positions;
-  for (const check of result.checks) {
-    assert.ok(Math.abs(check.got - check.want) <= check.within, `${check.what}: ${check.got}, not ${check.want}`);
+  report.sounds = {};
+  // The lobby's music, stereo and long: its first two seconds; an effect, mono and short: to
+  // its end and after.
+  for (const [name, renderSeconds, probeSeconds] of [['LobbyMusic.ogg', 2, 1], ['EnterStealth.ogg', 1, 0.25]]) {
+    await page.goto(address + 'checks/audio_check.html');
+    await page.waitForFunction(() => window.checkReady);
+    const facts = oggFacts(name);
+    const heard = await page.evaluate(require('./game_sounds.cjs').run,
+      { url: '/audio/' + name, name, renderSeconds, probeSeconds });
+    report.sounds[name] = { ...heard.clip, rms: heard.loudWhilePlaying.map((v) => +v.toFixed(4)) };
+    assert.ok(Math.abs(heard.length - facts.seconds) < 1e-6, `${name}: ${heard.length} s long, not ${facts.seconds}`);
+    assert.equal(heard.clip.sampleRate, facts.sampleRate, name);
+    assert.equal(heard.clip.channels, facts.channels, name);
+    assert.ok(Math.abs(heard.clip.duration - facts.seconds) < 1e-6, `${name}: a buffer of ${heard.clip.duration} s`);
+    assert.equal(heard.probe.playing, true, `${name} plays`);
+    assert.ok(Math.abs(heard.probe.at - probeSeconds) < 0.005 && Math.abs(heard.probe.position - heard.probe.at) < 0.001,
+      `${name} at ${heard.probe.position} s after ${heard.probe.at} s of play`);
+    for (const rms of heard.loudWhilePlaying) assert.ok(rms > 0.01, `${name} is heard on both channels: ${heard.loudWhilePlaying}`);
+    const ended = facts.seconds < renderSeconds;
+    assert.equal(heard.playingAtTheEnd, !ended, `${name} playing at the end of the render`);
+    if (ended) assert.deepEqual(heard.loudAfter, [0, 0], `${name} is silent once it ended`);
   }
-  for (const flag of result.flags) assert.equal(flag.got, flag.want, flag.what);
 });
 
-test('the golden replays win in the browser as natively; whether the state hash is the same is reported', async (t) => {
+test('out of focus a level in play pauses and every sound holds; back in focus the level waits for the player, and its music goes on with it',
+  async (t) => {
+    const game = await newGame(t);
+    await game.listen();
+    await game.load('?level=1');
+    const fingers = new Fingers(game);
+    await game.waitFor((s) => s.shown_rooms.includes('Game_room') && !s.RoomIsSwap && s.LevelPaused);
+    // The first touch lets the page sound: it closes level 1's hint page.
+    await fingers.tap(1, await game.target('game_hint_button'));
+    await game.waitFor((s) => !s.LevelPaused);
+    const music = oggFacts('GameMusics.ogg');
+    const musicAt = () => game.page.evaluate(({ seconds, channels }) => {
+      const audio = Module.audio;
+      const voice = audio.voices.findIndex((v) => v.playing && v.clip && v.clip.numberOfChannels === channels &&
+        Math.abs(v.clip.duration - seconds) < 1e-6);
+      return voice < 0 ? null : audio.position(voice);
+    }, music);
+    await game.frames(10);
+    const playing = await musicAt();
+    await game.frames(30);
+    assert.ok(playing !== null && (await musicAt()) > playing, 'the level\'s music plays');
+    assert.ok((await game.loudness()) > 0.001, 'and is heard');
+
+    const focus = (to) => game.page.evaluate((f) => window.dispatchEvent(new Event(f ? 'focus' : 'blur')), to);
+    await focus(false);
+    await game.frames(5);
+    assert.equal((await game.state()).LevelPaused, true, 'a page out of focus pauses the level');
+    assert.equal(await game.audioState(), 'suspended');
+    const held = await musicAt();
+    await game.frames(20);
+    assert.equal(await musicAt(), held, 'the music holds');
+    await shot(game, '17-level-1-out-of-focus');
+    await focus(true);
+    await game.frames(30);
+    assert.equal(await game.audioState(), 'running', 'back in focus the page sounds again');
+    assert.equal((await game.state()).LevelPaused, true, 'the level waits for the player');
+    assert.equal(await musicAt(), held, 'and so does its music');
+    await shot(game, '18-level-1-back-in-focus');
+    await fingers.tap(2, await game.target('game_node_back_button'));
+    await game.waitFor((s) => !s.LevelPaused);
+    await game.frames(30);
+    assert.ok((await musicAt()) > held, 'the music goes on with the level');
+    assert.ok((await game.loudness()) > 0.001, 'and is heard');
+    assert.deepEqual(game.errors, []);
+  });
+
+// The state hash takes every bit of the game state: the same hash says the browser played
+// each frame to the very bits of the native build.
+test('the golden replays win in the browser as natively, to the last bit of the state', async (t) => {
   report.replays = {};
   for (const level of replayLevels) {
     const name = `level_${String(level).padStart(2, '0')}.script`;
     const recorded = recordedOutcome(name);
-    const game = await newGame(t);
+    // A fresh browser profile each, as natively a fresh data folder: the saves go into the hash.
+    const context = await browser.newContext(phone);
+    const game = await Game.open(context, address);
     const ended = await game.run(`?headless&level=${level}&script=/replays/${name}`);
+    await context.close();
     const outcome = game.output.find((line) => line.startsWith('outcome: ')).slice('outcome: '.length);
     const hash = (text) => /state_hash (\w+)/.exec(text)[1];
     report.replays[level] = { browser: outcome, native: recorded, sameHash: hash(outcome) === hash(recorded) };
     t.diagnostic(`level ${level}: browser "${outcome}", native "${recorded}"`);
-    assert.equal(ended.exitCode, 0);
+    assert.equal(ended.exitCode, 0, `level ${level}`);
     assert.match(outcome, /^accomplished at frame \d+, [\d.]+ s, 3 stars, /);
-    assert.equal(withoutHash(outcome), withoutHash(recorded), 'the same frame, time and stars as natively');
+    assert.deepEqual(game.errors, [], `level ${level}`);
   }
+  const differing = replayLevels.filter((level) => report.replays[level].browser !== report.replays[level].native);
+  assert.deepEqual(differing, [], 'levels whose outcome or state hash is not the native one');
 });
 
 test('after the first visit the page plays offline', async (t) => {

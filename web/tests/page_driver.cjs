@@ -92,6 +92,59 @@ class Game {
     return this.viewToPage(await this.page.evaluate((n) => Module.targetCentre(n), name));
   }
 
+  // Puts an AnalyserNode before the speakers of every audio context that the page makes,
+  // so that a test hears what plays. Call it before the page loads.
+  listen() {
+    return this.page.addInitScript(() => {
+      const speakers = Object.getOwnPropertyDescriptor(BaseAudioContext.prototype, 'destination').get;
+      Object.defineProperty(BaseAudioContext.prototype, 'destination', {
+        get() {
+          if (!this.heard) {
+            this.heard = this.createAnalyser();
+            this.heard.connect(speakers.call(this));
+          }
+          return this.heard;
+        },
+      });
+    });
+  }
+
+  // How loud the page sounds now, as the root mean square of the last samples heard.
+  loudness() {
+    return this.page.evaluate(() => {
+      const heard = Module.audio.context.heard;
+      const samples = new Float32Array(heard.fftSize);
+      heard.getFloatTimeDomainData(samples);
+      return Math.sqrt(samples.reduce((sum, v) => sum + v * v, 0) / samples.length);
+    });
+  }
+
+  // The share of lit (not black) pixels in each quarter of the view, top left, top right,
+  // bottom left, bottom right, from a screenshot at CSS size: a view drawn small, or off its
+  // place in the letterbox, leaves quarters black.
+  async litQuarters() {
+    const [left, top] = await this.viewToPage([0, 0]);
+    const [right, bottom] = await this.viewToPage([1200, 540]);
+    const png = (await this.page.screenshot({ scale: 'css' })).toString('base64');
+    return this.page.evaluate(async ({ data, box }) => {
+      const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const draw = canvas.getContext('2d');
+      draw.drawImage(image, 0, 0);
+      const width = Math.floor((box.right - box.left) / 2) - 2;
+      const height = Math.floor((box.bottom - box.top) / 2) - 2;
+      return [[0, 0], [1, 0], [0, 1], [1, 1]].map(([qx, qy]) => {
+        const x = Math.ceil(box.left) + 1 + qx * (width + 2);
+        const y = Math.ceil(box.top) + 1 + qy * (height + 2);
+        const pixels = draw.getImageData(x, y, width, height).data;
+        let lit = 0;
+        for (let i = 0; i < pixels.length; i += 4) if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 24) ++lit;
+        return +(lit / (width * height)).toFixed(3);
+      });
+    }, { data: png, box: { left, top, right, bottom } });
+  }
+
   audioState() {
     return this.page.evaluate(() => Module.audio.context.state);
   }
