@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Tries the desktop habits in a real window under a window manager, which Xvfb alone does
 # not have: F11 and Alt+Enter toggle desktop fullscreen with the letterbox kept,
-# --fullscreen starts in it, losing the focus or minimising pauses a level in play and it
-# stays paused on return, a minimised window sleeps, and the sound holds meanwhile and
-# goes on after (OpenAL Soft's wave writer records what a device would have played). Then
+# --fullscreen starts in it, losing the focus, minimising or leaving the window's desktop
+# pauses a level in play and it stays paused on return, a window out of sight sleeps, and
+# the sound holds meanwhile and goes on after (OpenAL Soft's wave writer records what a
+# device would have played). Then
 # the habits that need a display server but no window manager: without a display the game
 # says so and exits at once, without an audio device it says so once, and an install
 # under a prefix runs from anywhere with its own assets, its title and its icon.
@@ -185,11 +186,11 @@ check "the letterbox holds from the start" "$(letterbox_holds "$shots/started-fu
 wait "$game" 2> /dev/null
 finish
 
-# Another window takes the focus, or the window is minimised: the level pauses and its
-# music holds; on return the level stays paused (its pause panel holds the music still)
-# until Enter presses the panel's resume, and then both go on. A minimised window sleeps.
+# Another window takes the focus, the window is minimised, or the desktop it is on is left:
+# the level pauses and its music holds; on return the level stays paused (its pause panel holds the music still)
+# until Enter presses the panel's resume, and then both go on. A window out of sight sleeps.
 # The level clock counts only the play before the loss and after the resume.
-for way in focus minimise; do
+for way in focus minimise desktop; do
     launch --level 1
     play_level
     sleep 0.5
@@ -201,7 +202,7 @@ for way in focus minimise; do
         lost_by=$(now)
         sleep 3.7
     else
-        xdotool windowminimize --sync "$(win)"
+        if [[ $way == minimise ]]; then xdotool windowminimize --sync "$(win)"; else xdotool set_desktop 1; fi
         lost_by=$(now)
         sleep 1
         iconic=$(xprop -id "$(win)" WM_STATE | grep -c Iconic)
@@ -210,6 +211,7 @@ for way in focus minimise; do
     shot "$way-lost"
     returned=$(now)
     away=$(audio "$(python3 -c "print($lost_by + 0.3)")" "$returned")
+    [[ $way == desktop ]] && xdotool set_desktop 0
     focus "$(win)"
     sleep 3
     shot "$way-returned"
@@ -224,8 +226,8 @@ for way in focus minimise; do
     # and from the resume to the end.
     played=$(python3 -c "print(round($lost - $played_from + $ended - $resumed, 2))")
     lag=$(python3 -c "print(round($lost_by - $lost, 2))")
-    if [[ $way == minimise ]]; then
-        check "a minimised window sleeps (goal under 2% of a core)" \
+    if [[ $way != focus ]]; then
+        check "a window out of sight ($way) sleeps (goal under 2% of a core)" \
             "WM_STATE iconic $iconic; ${asleep}% of a core over 10 s, ${playing_cpu}% while playing" \
             test "$iconic" = 1 -a "$(holds "$asleep < 2" && echo y)" = y
     fi
