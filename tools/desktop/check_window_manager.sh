@@ -7,7 +7,8 @@
 # device would have played). Then
 # the habits that need a display server but no window manager: without a display the game
 # says so and exits at once, without an audio device it says so once, and an install
-# under a prefix runs from anywhere with its own assets, its title and its icon.
+# under a prefix, or a copy with its assets beside it, runs from anywhere with its own
+# assets (and the install with its title and its icon).
 # Prints one PASS or FAIL line per check with its figures, keeps its screenshots in
 # BUILD_DIR/window-manager-check/, and exits 1 when any check fails.
 #   tools/desktop/check_window_manager.sh [BUILD_DIR] [DISPLAY] [NO_DISPLAY]   (build, :57, :58)
@@ -320,6 +321,20 @@ check "the installed program, started from /, reads its assets under the prefix 
     "$ours files opened there, $others elsewhere" test "$ours" -gt 10 -a "$others" = 0
 check "its window is titled Blindspot and has the icon" "$title; $icon" \
     test "$title" = 'WM_NAME(STRING) = "Blindspot"' -a -n "$(grep 'Icon (' <<< "$icon")"
+
+# The program copied into a folder with its assets beside it reads those, wherever it is
+# started from.
+portable=$work/portable
+mkdir -p "$portable"
+cp "$prefix/bin/blindspot" "$portable/"
+cp -r "$prefix/share/blindspot/assets" "$portable/assets"
+rm -rf "$work/data"
+(cd / && env -u BLINDSPOT_ASSETS strace -f -qq -e trace=openat -o "$work/opened.txt" "$portable/blindspot" --headless \
+    --data-dir "$work/data" --frames 30 --screenshot "$work/portable.png" > /dev/null 2>&1)
+ours=$(grep -c "\"$portable/assets/" "$work/opened.txt")
+others=$(grep '/assets/' "$work/opened.txt" | grep -vc "\"$portable/assets/")
+check "a copy of the program with its assets beside it, started from /, reads those and no others" \
+    "$ours files opened there, $others elsewhere" test "$ours" -gt 10 -a "$others" = 0
 
 # What the windowed runs said on stderr besides, such as a change of renderer.
 cat "$work"/game-*.log | grep '^blindspot: ' | sort | uniq -c | sed 's/^ *\([0-9]*\) /the game said (in \1 runs): /'
