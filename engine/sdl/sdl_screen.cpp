@@ -82,6 +82,7 @@ bool invisible_driver(const char* driver) {
     return name.empty() || name == "offscreen" || name == "dummy";
 }
 
+#ifndef __EMSCRIPTEN__
 // A graphics card the system can draw with: a DRM device, or the proprietary driver's.
 bool has_graphics_device() {
     std::error_code error;
@@ -91,11 +92,16 @@ bool has_graphics_device() {
     }
     return std::filesystem::exists("/dev/nvidia0", error);
 }
+#endif
 
 // Without a graphics card, OpenGL is drawn by a software rasteriser that takes tens of
 // megabytes and a slow start for the same picture that SDL's own software renderer draws.
 // A driver the player names is kept. True when software drawing was chosen here.
 bool prefer_software_without_graphics_device() {
+#ifdef __EMSCRIPTEN__
+    // A browser shows no device nodes, and its WebGL is the page's own drawing.
+    return false;
+#else
     const char* forced_software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
     const bool software_gl = forced_software && std::string(forced_software) != "0";
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || (has_graphics_device() && !software_gl)) return false;
@@ -103,6 +109,7 @@ bool prefer_software_without_graphics_device() {
     // Else SDL would put the software picture on the screen through OpenGL after all.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return true;
+#endif
 }
 
 bool is_software(SDL_Renderer* renderer) {
@@ -411,7 +418,10 @@ void SdlWindow::present() {
         const std::chrono::duration<double> drawing = std::chrono::steady_clock::now() - render_started_;
         if (draw_pace_.falls_behind(drawing.count(), interval.count())) leave_software_drawing();
     }
+#ifndef __EMSCRIPTEN__
+    // In a page the browser's animation frames set the pace; a wait there would block it.
     if (!waits_for_screen_) pace_to_screen(std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval));
+#endif
 }
 
 // A renderer that does not wait for the screen would draw as fast as it can, on a whole
