@@ -2,6 +2,7 @@
 
 #include "app/harness.h"
 #include "app/pad_controls.h"
+#include "support/control_names.h"
 
 using blindspot::GlobalVariableScope;
 using blindspot::Harness;
@@ -11,20 +12,6 @@ using engine::KeyEvent;
 namespace {
 
 using Source = KeyEvent::Source;
-
-// The names of one control on the keyboard and on the gamepad, so that each path is
-// played alike.
-struct Keys {
-    Source source;
-    const char* up;
-    const char* down;
-    const char* left;
-    const char* right;
-    const char* confirm;
-    const char* back;
-};
-constexpr Keys kKeyboard{Source::key, "up", "down", "left", "right", "return", "escape"};
-constexpr Keys kGamepad{Source::pad, "dpup", "dpdown", "dpleft", "dpright", "a", "b"};
 
 struct PadFixture : ::testing::Test {
     std::unique_ptr<Harness> harness = std::make_unique<Harness>();
@@ -128,7 +115,7 @@ TEST_F(PadFixture, HoldingConfirmOnThePrivacyNoticeAcceptsIt) {
 // Down reads the notice to its end without answering; there confirm accepts and back
 // declines, and back before the end does nothing.
 TEST_F(PadFixture, TheNoticeIsReadWithDownAndAnsweredAtItsEnd) {
-    for (const Keys& keys : {kKeyboard, kGamepad}) {
+    for (const ControlNames& keys : {kArrowKeys, kDpad}) {
         for (const bool accept : {true, false}) {
             restart();
             open_room(h().g().rooms().Start_room);
@@ -149,7 +136,7 @@ TEST_F(PadFixture, TheNoticeIsReadWithDownAndAnsweredAtItsEnd) {
 }
 
 TEST_F(PadFixture, TheFocusMovesOverTheLobbyAndComesBackWhenAPanelCloses) {
-    for (const Keys& keys : {kKeyboard, kGamepad}) {
+    for (const ControlNames& keys : {kArrowKeys, kDpad}) {
         restart();
         open_room(h().g().rooms().Lobby_room);
         tap(keys.source, keys.down);

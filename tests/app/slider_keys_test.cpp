@@ -11,6 +11,7 @@
 #include "engine/audio_player.h"
 #include "engine/sprite.h"
 #include "shell/menu_support.h"
+#include "support/control_names.h"
 #include "support/program_run.h"
 
 namespace {
@@ -21,20 +22,6 @@ using blindspot::PadControls;
 using engine::KeyEvent;
 using Source = KeyEvent::Source;
 
-// The names that move the focus and the knob, on one device.
-struct Keys {
-    const char* label;
-    Source source;
-    const char* up;
-    const char* down;
-    const char* left;
-    const char* right;
-    const char* confirm;
-    const char* back;
-};
-constexpr Keys kArrows{"arrows", Source::key, "up", "down", "left", "right", "return", "escape"};
-constexpr Keys kLetters{"WASD", Source::key, "w", "s", "a", "d", "space", "backspace"};
-constexpr Keys kDpad{"d-pad", Source::pad, "dpup", "dpdown", "dpleft", "dpright", "a", "b"};
 
 // A slider as keys reach it: the room or panel it is on, the key presses from there to
 // its focus, its knob, and what it sets.
@@ -62,7 +49,7 @@ const Slider kSliders[] = {
 
 class SliderKeys : public ::testing::Test {
 protected:
-    void open(const Slider& slider, const Keys& keys, double sound, double music) {
+    void open(const Slider& slider, const ControlNames& keys, double sound, double music) {
         dir = std::make_unique<TempDir>();
         menus::write_settings(*dir, sound, music);
         harness = std::make_unique<Harness>(dir->path());
@@ -122,7 +109,7 @@ protected:
 // the level is set, saved, heard and shown, and the knob rests again after.
 TEST_F(SliderKeys, LeftAndRightStepEachSliderAndSaveIt) {
     for (const Slider& slider : kSliders) {
-        for (const Keys& keys : {kArrows, kLetters, kDpad}) {
+        for (const ControlNames& keys : {kArrowKeys, kLetterKeys, kDpad}) {
             SCOPED_TRACE(std::string(slider.label) + " by " + keys.label);
             open(slider, keys, 0.5, 0.5);
             const double other_before =
@@ -150,7 +137,7 @@ TEST_F(SliderKeys, LeftAndRightStepEachSliderAndSaveIt) {
 // the track's ends, where the level is exactly 0 or 1 and the knob at the end.
 TEST_F(SliderKeys, AHeldKeyRepeatsSteadilyAndClampsAtTheEnds) {
     for (const Slider& slider : kSliders) {
-        for (const Keys& keys : {kArrows, kDpad}) {
+        for (const ControlNames& keys : {kArrowKeys, kDpad}) {
             SCOPED_TRACE(std::string(slider.label) + " by " + keys.label);
             open(slider, keys, 0.33, 0.33);
             hold(keys.source, keys.right, 1);
@@ -180,7 +167,7 @@ TEST_F(SliderKeys, AHeldKeyRepeatsSteadilyAndClampsAtTheEnds) {
 
 // The system's own key repeats do not add steps to the slider's rate.
 TEST_F(SliderKeys, TheSystemsKeyRepeatsAddNoSteps) {
-    open(kSliders[0], kArrows, 0.5, 0.5);
+    open(kSliders[0], kArrowKeys, 0.5, 0.5);
     next.events.push_back({Source::key, "right", true});
     frames(1);
     for (int i = 0; i < 10; ++i) {
@@ -197,7 +184,7 @@ TEST_F(SliderKeys, TheSystemsKeyRepeatsAddNoSteps) {
 TEST_F(SliderKeys, UpAndDownLeaveASliderWhoseOutlineLiesAcross) {
     for (const Slider& slider : kSliders) {
         SCOPED_TRACE(slider.label);
-        open(slider, kArrows, 0.5, 0.5);
+        open(slider, kArrowKeys, 0.5, 0.5);
         const auto outline = pad.focus_outline();
         ASSERT_FALSE(outline.empty());
         float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
@@ -226,7 +213,7 @@ TEST_F(SliderKeys, UpAndDownLeaveASliderWhoseOutlineLiesAcross) {
 namespace {
 
 // A script of `key` or `pad` lines from (frame, control) pairs, each a tap of one frame.
-std::string tap_script(const Keys& keys, std::initializer_list<std::pair<int, const char* Keys::*>> taps) {
+std::string tap_script(const ControlNames& keys, std::initializer_list<std::pair<int, const char* ControlNames::*>> taps) {
     const std::string command = keys.source == Source::key ? " key " : " pad ";
     std::string text = "# " + std::string(keys.label) + " alone\n";
     for (const auto& [frame, control] : taps) {
@@ -254,8 +241,8 @@ float saved_music(const TempDir& dir) {
 // then in a second run into level 1's pause panel, where it goes down two more. Each run
 // leaves the level in the settings file, and the next run starts from it.
 TEST(SliderKeysEndToEnd, ScriptedKeysOrPadButtonsMoveTheMusicInTheLobbyAndThePausePanelAndItIsSaved) {
-    using K = Keys;
-    for (const Keys& keys : {kArrows, kDpad}) {
+    using K = ControlNames;
+    for (const ControlNames& keys : {kArrowKeys, kDpad}) {
         SCOPED_TRACE(keys.label);
         TempDir dir;
         // Confirm held on the notice reads it to its end and accepts it; a tap on the start

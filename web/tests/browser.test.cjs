@@ -171,12 +171,7 @@ test('phones of other sizes: the view sharp and letterboxed, played by touch, an
 
       // The notice read by a held finger and the title tapped, where the letterbox puts them.
       const fingers = new Fingers(game);
-      await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
-      await fingers.down(1, await game.viewToPage([300, 500]));
-      await game.waitFor((s) => s.GamePrivacyShown);
-      await fingers.up(1);
-      await fingers.tap(2, await game.target('press_area'));
-      await game.waitFor((s) => s.shown_rooms.includes('Lobby_room') && !s.RoomIsSwap);
+      await fingers.acceptNoticeIntoLobby();
       await game.frames(10);
       await shot(game, `19-phone-${size}-lobby`);
       const lit = await game.litQuarters();
@@ -351,12 +346,7 @@ test('a reload keeps the progress and the settings, in the same two files and la
   const game = await Game.open(context, address);
   await game.load('');
   const fingers = new Fingers(game);
-  await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
-  await fingers.down(1, await game.viewToPage([300, 500]));
-  await game.waitFor((s) => s.GamePrivacyShown);
-  await fingers.up(1);
-  await fingers.tap(2, await game.target('press_area'));
-  await game.waitFor((s) => s.shown_rooms.includes('Lobby_room') && !s.RoomIsSwap);
+  await fingers.acceptNoticeIntoLobby();
   await fingers.tap(3, await game.target('lobby_settings'));
   await game.waitFor((s) => s.LobbyStatus !== 0);
   await fingers.tap(4, await game.target('game_splash_button'));

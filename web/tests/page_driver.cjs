@@ -230,6 +230,18 @@ class Fingers {
     await this.up(id);
     await this.game.frames(1);
   }
+
+  // From the start room of a fresh game: the notice read to its end by a finger held low
+  // on the left, then the title tapped, into the lobby; fingers 1 and 2.
+  async acceptNoticeIntoLobby() {
+    const game = this.game;
+    await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
+    await this.down(1, await game.viewToPage([300, 500]));
+    await game.waitFor((s) => s.GamePrivacyShown);
+    await this.up(1);
+    await this.tap(2, await game.target('press_area'));
+    await game.waitFor((s) => s.shown_rooms.includes('Lobby_room') && !s.RoomIsSwap);
+  }
 }
 
 module.exports = { Game, Fingers };
