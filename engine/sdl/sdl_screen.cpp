@@ -414,7 +414,9 @@ void SdlWindow::present() {
     SDL_DisplayMode mode{};
     const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
     const std::chrono::duration<double> interval(1.0 / rate);
-    if (software_by_choice_) {
+    // Only while the player looks at the window: the change makes the window anew, which
+    // would take the focus back from another window.
+    if (software_by_choice_ && active()) {
         const std::chrono::duration<double> drawing = std::chrono::steady_clock::now() - render_started_;
         if (draw_pace_.falls_behind(drawing.count(), interval.count())) leave_software_drawing();
     }
