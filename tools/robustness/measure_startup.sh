@@ -23,7 +23,7 @@ for ((run = 1; run <= runs; ++run)); do
   rm -rf "$work/data"
   start=$(date +%s%N)
   # shellcheck disable=SC2086
-  DISPLAY=$display SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null BLINDSPOT_STARTUP_REPORT=1 \
+  env DISPLAY="$display" SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null BLINDSPOT_STARTUP_REPORT=1 \
     ${driver:+SDL_RENDER_DRIVER=$driver} \
     "$blindspot" --data-dir "$work/data" $play 2> "$work/report" > /dev/null || true
   first=$(grep -m1 '^startup: frame 0 ' "$work/report" | sed 's/.* at \([0-9]*\) ns.*/\1/')
