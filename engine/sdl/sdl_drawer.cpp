@@ -23,7 +23,7 @@ Uint8 alpha(float opacity, Uint8 base = 255) { return Uint8(std::lround(std::cla
 constexpr std::size_t kMaxCachedTexts = 512;
 // Turned pictures are kept up to this size on either side, and this many bytes in all.
 constexpr int kMaxTurnedSide = 256;
-constexpr long long kMaxTurnedBytes = 4LL << 20;
+constexpr long long kMaxTurnedBytes = 2LL << 20;
 
 }  // namespace
 
