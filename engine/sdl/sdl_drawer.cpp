@@ -117,35 +117,37 @@ void SdlDrawer::draw_sprite(const DrawItem& item, Vec2 centre) {
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const int frame_w = tw / std::max(item.frames, 1);
     const SDL_Rect src{frame_w * item.frame, 0, frame_w, th};
-    if (software_ && std::fmod(degrees, 360.0) != 0.0) {
-        float sx = 1.0f, sy = 1.0f;
-        SDL_RenderGetScale(renderer_, &sx, &sy);
-        const int w_px = int(std::lround(w * sx));
-        const int h_px = int(std::lround(h * sy));
-        const int whole_degrees = int(std::lround(degrees)) % 360;
-        if (w_px > 0 && h_px > 0 && w_px <= kMaxTurnedSide && h_px <= kMaxTurnedSide) {
-            int turned_w = 0, turned_h = 0;
-            if (SDL_Texture* turned = turned_picture(tex, item.frame, src.x, src.w, src.h, w_px, h_px, whole_degrees)) {
-                SDL_QueryTexture(turned, nullptr, nullptr, &turned_w, &turned_h);
-                // Placed on whole output pixels, a quarter pixel beyond, so that the renderer's
-                // rounding down lands on them and the box is copied without scaling.
-                const float left = std::round(centre.x * sx - float(turned_w) / 2.0f);
-                const float top = std::round(centre.y * sy - float(turned_h) / 2.0f);
-                const SDL_FRect box{(left + 0.25f) / sx, (top + 0.25f) / sy, (float(turned_w) + 0.25f) / sx,
-                                    (float(turned_h) + 0.25f) / sy};
-                SDL_SetTextureAlphaMod(turned, alpha(item.opacity));
-                SDL_RenderCopyF(renderer_, turned, nullptr, &box);
-                return;
-            }
-        }
+    if (software_ && std::fmod(degrees, 360.0) != 0.0 && draw_kept_turn(tex, src, centre, {w, h}, degrees, item.opacity)) {
+        return;
     }
     SDL_SetTextureAlphaMod(tex, alpha(item.opacity));
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
 }
 
-SDL_Texture* SdlDrawer::turned_picture(SDL_Texture* picture, int frame, int src_x, int src_w, int src_h, int w, int h,
-                                       int degrees) {
-    const auto key = std::make_tuple(picture, frame, w, h, degrees);
+bool SdlDrawer::draw_kept_turn(SDL_Texture* picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
+                               float opacity) {
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    const int w = int(std::lround(size.x * sx));
+    const int h = int(std::lround(size.y * sy));
+    if (w <= 0 || h <= 0 || w > kMaxTurnedSide || h > kMaxTurnedSide) return false;
+    SDL_Texture* turned = turned_picture(picture, src, w, h, int(std::lround(degrees)) % 360);
+    if (!turned) return false;
+    int turned_w = 0, turned_h = 0;
+    SDL_QueryTexture(turned, nullptr, nullptr, &turned_w, &turned_h);
+    // Placed on whole output pixels, a quarter pixel beyond, so that the renderer's rounding
+    // down lands on them and the box is copied without scaling.
+    const float left = std::round(centre.x * sx - float(turned_w) / 2.0f);
+    const float top = std::round(centre.y * sy - float(turned_h) / 2.0f);
+    const SDL_FRect box{(left + 0.25f) / sx, (top + 0.25f) / sy, (float(turned_w) + 0.25f) / sx,
+                        (float(turned_h) + 0.25f) / sy};
+    SDL_SetTextureAlphaMod(turned, alpha(opacity));
+    SDL_RenderCopyF(renderer_, turned, nullptr, &box);
+    return true;
+}
+
+SDL_Texture* SdlDrawer::turned_picture(SDL_Texture* picture, const SDL_Rect& src, int w, int h, int degrees) {
+    const auto key = std::make_tuple(picture, src.x, w, h, degrees);
     if (auto it = turned_.find(key); it != turned_.end()) return it->second;
     const double radians = degrees * std::numbers::pi / 180.0;
     const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
@@ -168,7 +170,6 @@ SDL_Texture* SdlDrawer::turned_picture(SDL_Texture* picture, int frame, int src_
     SDL_RenderClear(renderer_);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(picture, 255);
-    const SDL_Rect src{src_x, 0, src_w, src_h};
     const SDL_Rect dst{(box_w - w) / 2, (box_h - h) / 2, w, h};
     SDL_RenderCopyEx(renderer_, picture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -37,8 +38,10 @@ private:
     void draw_sprite(const DrawItem& item, Vec2 centre);
     void draw_text(const DrawItem& item, Vec2 anchor);
     void draw_rect(const DrawItem& item, Vec2 centre);
-    SDL_Texture* turned_picture(SDL_Texture* picture, int frame, int src_x, int src_w, int src_h, int w, int h,
-                                int degrees);
+    // Draws a turned picture from the kept ones; false where it is too large to keep.
+    bool draw_kept_turn(SDL_Texture* picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
+                        float opacity);
+    SDL_Texture* turned_picture(SDL_Texture* picture, const SDL_Rect& src, int w, int h, int degrees);
     void forget_turned_pictures();
 
     SDL_Renderer* renderer_;
