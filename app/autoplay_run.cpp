@@ -6,13 +6,13 @@
 
 namespace blindspot {
 
-int autoplay_to_end(LevelPlayer play, Harness& h, int level, std::ostream& out, const TouchRecorder& recorder) {
+int autoplay_to_end(const LevelPlayer& play, Harness& h, int level, std::ostream& out, const TouchRecorder& recorder) {
     const int result = play(h, level, out);
     while (static_cast<long long>(h.engine().frames_run()) < recorder.last_frame() + 2) h.frames(1);
     return result;
 }
 
-int autoplay_all(LevelPlayer play, double frame_delta, std::ostream& out) {
+int autoplay_all(const LevelPlayer& play, double frame_delta, std::ostream& out) {
     const auto start = std::chrono::steady_clock::now();
     int accomplished = 0;
     int three_stars = 0;

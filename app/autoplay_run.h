@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 
 #include "app/harness.h"
@@ -10,15 +11,15 @@ namespace blindspot {
 // A player of one level, such as the bot's run_autoplay: plays level `level` from a fresh
 // harness, prints its one line and returns 0 on a win, 1 otherwise. The bot is a library
 // above this one, so it comes in as a parameter.
-using LevelPlayer = int (*)(Harness& h, int level, std::ostream& out);
+using LevelPlayer = std::function<int(Harness& h, int level, std::ostream& out)>;
 
 // The player plays the level; then the run goes on until one frame after its last touch,
 // where a script run of the recorded touches ends too. Returns the player's result.
-int autoplay_to_end(LevelPlayer play, Harness& h, int level, std::ostream& out, const TouchRecorder& recorder);
+int autoplay_to_end(const LevelPlayer& play, Harness& h, int level, std::ostream& out, const TouchRecorder& recorder);
 
 // Levels 1 to 30 in one process, each in a fresh game with its own temporary data
 // directory: the player's line for each, then "30 of 30 accomplished, 30 with 3 stars,
 // total T s of play in W s". Returns 0 only when every level is won.
-int autoplay_all(LevelPlayer play, double frame_delta, std::ostream& out);
+int autoplay_all(const LevelPlayer& play, double frame_delta, std::ostream& out);
 
 }  // namespace blindspot

@@ -21,7 +21,7 @@ void BM_BotFirstPlan(benchmark::State& state) {
     }
     bool found = true;
     for (auto _ : state) {
-        const blindspot::bot::Planner planner(room, blindspot::bot::Route::through(room, room.PlayerNode->radius() + 8.0f),
+        const blindspot::bot::Planner planner(room, blindspot::bot::Route::through(room, room.PlayerNode->radius() + 8.0f, room.PlayerNode->radius() + 8.0f),
                                               blindspot::Harness::kFrame);
         blindspot::bot::AgentState start;
         start.dash = 3 * blindspot::bot::kEnergyUnitsPerSecond;

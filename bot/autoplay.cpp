@@ -7,6 +7,7 @@
 #include "bot/light_forecast.h"
 #include "engine/physics_bodies.h"
 #include "bot/plan_player.h"
+#include "bot/play_trace.h"
 #include "game/game_room.h"
 
 namespace blindspot {
@@ -27,15 +28,19 @@ std::optional<std::size_t> catching_light(const game_room& room, const G& g) {
 
 }  // namespace
 
-AutoplayResult autoplay_level(Harness& h, int level) {
+AutoplayResult autoplay_level(Harness& h, int level, const bot::PlayerOptions& options) {
     G& g = h.g();
     h.start_level(level);
     auto* room = h.node("Game_room").behaviour_as<game_room>();
     AutoplayResult result;
     // A level without a description builds nothing and cannot be won.
     if (room && room->LevelBuilt && g.LSSLevel == level) {
-        bot::PlanPlayer player(h, *room, h.frame_delta());
+        bot::PlayTrace trace(*room);
+        bot::PlanPlayer player(h, *room, h.frame_delta(), options, [&] { trace.after_frame(g, h.frame_delta()); });
         result.accomplished = player.play();
+        result.way = player.way().cells();
+        result.way_length = player.way().length();
+        result.figures = trace.figures();
         if (!result.accomplished && g.PlayerGameStatus == G::PlayerGameStatusFailed) {
             if (const auto index = catching_light(*room, g)) {
                 const DetectLight& light = room->DetectLightArray[*index];
@@ -50,8 +55,8 @@ AutoplayResult autoplay_level(Harness& h, int level) {
     return result;
 }
 
-int run_autoplay(Harness& h, int level, std::ostream& out) {
-    const AutoplayResult result = autoplay_level(h, level);
+int run_autoplay(Harness& h, int level, std::ostream& out, const bot::PlayerOptions& options) {
+    const AutoplayResult result = autoplay_level(h, level, options);
     out << "level " << level << ": ";
     if (!result.accomplished) {
         seconds(out << "failed at ", result.clock);

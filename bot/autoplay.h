@@ -3,8 +3,12 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/harness.h"
+#include "bot/play_trace.h"
+#include "bot/player_options.h"
 
 namespace blindspot {
 
@@ -14,7 +18,7 @@ namespace blindspot {
 // plans from them. Prints one line, "level N: accomplished in T s, S stars" or
 // "level N: failed at T s: caught by light I (kind) at (x, y)"; returns 0 on a win and 1
 // otherwise.
-int run_autoplay(Harness& h, int level, std::ostream& out);
+int run_autoplay(Harness& h, int level, std::ostream& out, const bot::PlayerOptions& options = {});
 
 // The same play without the printed line, for tools that judge levels.
 struct CaughtBy {
@@ -28,7 +32,11 @@ struct AutoplayResult {
     double clock = 0.0;  // the level clock at the outcome
     int stars = 0;
     std::optional<CaughtBy> caught_by;
+    // The way the player chose: the cells its route passes, in order, and the route's length.
+    std::vector<std::pair<int, int>> way;
+    float way_length = 0.0f;
+    bot::PlayFigures figures;
 };
-AutoplayResult autoplay_level(Harness& h, int level);
+AutoplayResult autoplay_level(Harness& h, int level, const bot::PlayerOptions& options = {});
 
 }  // namespace blindspot

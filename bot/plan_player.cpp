@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/physics_bodies.h"
+#include "engine/trig.h"
 #include "game/game_exit_script.h"
 #include "game/game_location_node.h"
 #include "game/game_room.h"
@@ -19,8 +21,11 @@ using G = GlobalVariableScope;
 // well inside the rim.
 constexpr float kWalkOffset = 50.0f;
 constexpr float kDashOffset = 100.0f;
-// The way keeps this far from walls and static lights beyond the body's own radius.
+// The way keeps this far from walls beyond the body's own radius, and from static lights
+// as far as the player keeps clear of every light.
 constexpr float kRouteClearance = 8.0f;
+// Ways tried at the start of a level.
+constexpr std::size_t kMostWays = 8;
 // How far the agent may stray from the plan before it plans afresh.
 constexpr float kStray = 12.0f;
 // Triggers a few ticks off the plan's are within the margin it keeps.
@@ -35,14 +40,34 @@ constexpr int kGiveUpFrames = 400000;
 
 bool moves(Act act) { return act == Act::walk || act == Act::dash || act == Act::walk_back || act == Act::dash_back; }
 
+std::uint64_t split_mix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+double unit_interval(std::uint64_t& state) {
+    return (static_cast<double>(split_mix(state) >> 11) + 0.5) / static_cast<double>(1ull << 53);
+}
+
+Vec2 turned(Vec2 v, double angle) {
+    const auto c = static_cast<float>(engine::trig::cos(angle));
+    const auto s = static_cast<float>(engine::trig::sin(angle));
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
 }  // namespace
 
-PlanPlayer::PlanPlayer(Harness& h, game_room& room, double frame_delta)
+PlanPlayer::PlanPlayer(Harness& h, game_room& room, double frame_delta, const PlayerOptions& options,
+                       std::function<void()> after_frame)
     : h_(h),
       g_(h.g()),
       room_(room),
       body_(*room.PlayerNode->behaviour_as<game_player>()),
-      planner_(room, Route::through(room, room.PlayerNode->radius() + kRouteClearance), frame_delta),
+      options_(options),
+      style_(PlanStyle::of(options)),
+      after_frame_(std::move(after_frame)),
       joystick_(h.target_centre("moving_button")),
       frame_(frame_delta),
       deadline_(static_cast<std::int32_t>(
@@ -51,32 +76,42 @@ PlanPlayer::PlanPlayer(Harness& h, game_room& room, double frame_delta)
         if (auto* info = child->behaviour_as<game_location_node>()) info_point_ = info;
         if (auto* exit = child->behaviour_as<game_exit_script>()) exit_ = exit;
     }
+    noise_state_ = options.seed;
+}
+
+PlanPlayer::~PlanPlayer() = default;
+
+const Route& PlanPlayer::way() const {
+    static const Route kNone({});
+    return planner_ ? planner_->route() : kNone;
 }
 
 bool PlanPlayer::play() {
-    if (planner_.route().empty()) return false;
     for (int frame = 0; frame < kGiveUpFrames && g_.PlayerConsumedTime < kGiveUpClock; ++frame) {
         if (g_.PlayerGameStatus != G::PlayerGameStatusProceeding) {
             // The room records the outcome in the next frame.
             h_.frames(1, frame_);
+            if (after_frame_) after_frame_();
             return g_.PlayerGameStatus == G::PlayerGameStatusCompleted;
         }
-        if (failed_plans_ >= kMostFailedPlans) return false;
-        if (release_tap_) {
-            h_.release(kTapFinger);
-            release_tap_ = false;
+        if (failed_plans_ >= kMostFailedPlans || (planner_ && planner_->route().empty())) return false;
+        if (tap_frames_left_ > 0 && --tap_frames_left_ == 0) h_.release(kTapFinger);
+        if (release_hint_tap_) {
+            h_.release(kHintFinger);
+            release_hint_tap_ = false;
         }
         if (hint_page_open()) {
             // A pause ends the joystick's hold: the finger goes down again once the page
             // is closed, in the same frame.
             lift_finger();
-            h_.press(h_.target_centre("game_hint_button"), kTapFinger);
-            release_tap_ = true;
+            h_.press(h_.target_centre("game_hint_button"), kHintFinger);
+            release_hint_tap_ = true;
             act_this_frame();
         } else if (!g_.LevelPaused && !g_.RoomIsSwap) {
             act_this_frame();
         }
         h_.frames(1, frame_);
+        if (after_frame_) after_frame_();
     }
     return false;
 }
@@ -98,19 +133,27 @@ void PlanPlayer::act_this_frame() {
 }
 
 void PlanPlayer::start_step(std::int32_t step) {
-    const Vec2 ahead = where_next_frame_leaves_the_agent();
-    const bool covered = plan_covers(step);
-    // Looked for close to where the agent was meant to be: where the route comes back
-    // the way it went, the two passes lie side by side.
-    const float near = covered ? static_cast<float>(planned_before(step).lattice) * kLattice : last_position_;
-    last_position_ = planner_.route().project(ahead, near, kProjectionWindow);
-    const AgentState seen = observe(last_position_);
-    if ((!covered || !agrees(step, planned_before(step), seen)) && step >= next_try_) {
-        plan_ = planner_.plan(step, seen, deadline_);
-        // Without a way on, the agent stands a while before it looks again, and gives up
-        // after a few such looks.
-        failed_plans_ = plan_ ? 0 : failed_plans_ + 1;
-        if (!plan_) next_try_ = step + kRetrySteps;
+    if (!planner_) {
+        choose_way(step, observe(0.0f));
+        if (planner_->route().empty()) return;
+    } else {
+        const Vec2 ahead = where_next_frame_leaves_the_agent();
+        const bool covered = plan_covers(step);
+        // Looked for close to where the agent was meant to be: where the route comes back
+        // the way it went, the two passes lie side by side.
+        const float near = covered ? static_cast<float>(planned_before(step).lattice) * kLattice : last_position_;
+        last_position_ = planner_->route().project(ahead, near, kProjectionWindow);
+        const AgentState seen = observe(last_position_);
+        lights_changed_ = lights_changed_ || !planner_->foresaw_lights(room_);
+        const bool departed = !covered || lights_changed_ || !agrees(step, planned_before(step), seen);
+        if (departed && !reaction_step_) {
+            const bool late = options_.kind == PlayerKind::careful;
+            reaction_step_ = late ? step + static_cast<std::int32_t>(std::ceil(kReactionSeconds / kStepSeconds - 1e-9)) : step;
+        }
+        if (reaction_step_ && step >= *reaction_step_ && step >= next_try_) {
+            replan(step, seen);
+            reaction_step_.reset();
+        }
     }
     act_ = plan_covers(step) ? plan_->steps[static_cast<std::size_t>(step - plan_->first_step)].act : Act::stand;
     switch (act_) {
@@ -118,11 +161,64 @@ void PlanPlayer::start_step(std::int32_t step) {
         case Act::hide:
         case Act::unhide:
             lift_finger();
-            h_.press(h_.target_centre("stealth_button"), kTapFinger);
-            release_tap_ = true;
+            press_stealth();
             break;
         default: steer(act_ == Act::dash || act_ == Act::dash_back); break;
     }
+}
+
+// Plans every way worth trying from the level's start and keeps the quickest that has a
+// safe plan; a way longer than the best plan so far could not beat it even dashing.
+void PlanPlayer::choose_way(std::int32_t step, const AgentState& seen) {
+    const float radius = room_.PlayerNode->radius();
+    const float wall_clearance = radius + kRouteClearance;
+    std::vector<Route> ways = Route::candidates(room_, wall_clearance, radius + style_.danger_margin, kMostWays);
+    if (ways.empty()) ways = Route::candidates(room_, wall_clearance, wall_clearance, kMostWays);
+    std::int32_t best_end = 0;
+    for (Route& way : ways) {
+        // At best the agent dashes all the energy it has and gains: 3 s in the tank, 3 s
+        // more from the 6 s at the objectives, a quarter of every second on the move.
+        const double fastest = std::max(0.0, (way.length() - 1800.0) / 175.0) + 6.0;
+        const auto fastest_steps = static_cast<std::int32_t>(fastest / kStepSeconds);
+        if (planner_ && plan_ && step + fastest_steps >= best_end) continue;
+        auto planner = std::make_unique<Planner>(room_, std::move(way), frame_, style_);
+        // Only a plan that ends sooner than the best so far is worth the search.
+        std::optional<Plan> plan = planner->plan(step, seen, plan_ ? best_end : deadline_);
+        const bool better = plan && (!plan_ || plan->first_step + static_cast<std::int32_t>(plan->steps.size()) < best_end);
+        if (!planner_ || better) {
+            planner_ = std::move(planner);
+            if (plan) {
+                plan_ = std::move(plan);
+                best_end = plan_->first_step + static_cast<std::int32_t>(plan_->steps.size());
+            }
+        }
+    }
+    if (!planner_) planner_ = std::make_unique<Planner>(room_, Route({}), frame_, style_);
+    if (!plan_) {
+        failed_plans_ = 1;
+        next_try_ = step + kRetrySteps;
+    }
+}
+
+void PlanPlayer::replan(std::int32_t step, const AgentState& seen) {
+    // A light that went otherwise than foreseen is forecast again as it stands now.
+    if (lights_changed_) {
+        planner_ = std::make_unique<Planner>(room_, planner_->route(), frame_, style_);
+        lights_changed_ = false;
+    }
+    plan_ = planner_->plan(step, seen, deadline_);
+    // Without a way on, the agent stands a while before it looks again, and gives up
+    // after a few such looks.
+    failed_plans_ = plan_ ? 0 : failed_plans_ + 1;
+    if (!plan_) next_try_ = step + kRetrySteps;
+}
+
+// The expert taps; a person's press lasts a while.
+void PlanPlayer::press_stealth() {
+    if (tap_frames_left_ > 0) h_.release(kTapFinger);
+    h_.press(h_.target_centre("stealth_button"), kTapFinger);
+    const bool careful = options_.kind == PlayerKind::careful;
+    tap_frames_left_ = careful ? std::max(1, static_cast<int>(std::ceil(kStealthPressSeconds / frame_ - 1e-9))) : 1;
 }
 
 bool PlanPlayer::plan_covers(std::int32_t step) const {
@@ -149,7 +245,7 @@ AgentState PlanPlayer::observe(float route_position) const {
     const auto now = static_cast<std::int32_t>(std::lround(g_.PlayerConsumedTime / kTickSeconds));
     for (std::size_t i = 0; i < room_.DetectLightArray.size(); ++i) {
         const DetectLight& light = room_.DetectLightArray[i];
-        const int id = planner_.interaction_id(i);
+        const int id = planner_ ? planner_->interaction_id(i) : -1;
         if (light.LightClass != DetectLight::InteractionLight || id < 0 || light.RedLight3.InteractionTime <= 0.0) continue;
         if (s.cycle_count == kMaxRunningCycles) break;
         const auto elapsed = static_cast<std::int32_t>(std::lround(light.RedLight3.InteractionTime / kTickSeconds));
@@ -175,7 +271,7 @@ bool PlanPlayer::agrees(std::int32_t step, const AgentState& planned, const Agen
     for (std::size_t i = 0; i < seen.cycle_count; ++i) {
         const RunningCycle& c = seen.cycles[i];
         // The game is seen a tick before the step starts: a cycle may end in between.
-        if (tick - c.trigger_tick >= planner_.cycle_end_ticks(c.light)) continue;
+        if (tick - c.trigger_tick >= planner_->cycle_end_ticks(c.light)) continue;
         const RunningCycle* p = find(planned, c.light);
         if (!p && tick - c.trigger_tick > kCycleTolerance) return false;
         if (p && std::abs(p->trigger_tick - c.trigger_tick) > kCycleTolerance) return false;
@@ -204,9 +300,10 @@ void PlanPlayer::steer(bool dash) {
     if (!plan_) return;
     const Vec2 ahead = where_next_frame_leaves_the_agent();
     const double tick = (g_.PlayerConsumedTime + 2.0 * frame_) / kTickSeconds;
-    const Vec2 to = planner_.route().point_at(planned_position(tick)) - ahead;
+    const Vec2 wanted = planner_->route().point_at(planned_position(tick)) - ahead;
+    if (wanted.length() < 0.01f) return;
+    const Vec2 to = aim(wanted, dash);
     const float distance = to.length();
-    if (distance < 0.01f) return;
     const Vec2 finger = joystick_ + to * ((dash ? kDashOffset : kWalkOffset) / distance);
     const bool dashing = dash && g_.PlayerDashEnergy > 0.0;
     heading_ = to * (static_cast<float>(dashing ? game_player::kDashSpeed : game_player::kWalkSpeed) / distance);
@@ -223,7 +320,29 @@ Vec2 PlanPlayer::where_next_frame_leaves_the_agent() const {
     return room_.PlayerNode->position() + heading_ * static_cast<float>(frame_);
 }
 
+// The expert points the stick exactly where it means to go. The careful player keeps a
+// direction for a while once it has taken it, and takes each a little off.
+Vec2 PlanPlayer::aim(Vec2 wanted, bool dash) {
+    if (options_.kind != PlayerKind::careful) return wanted;
+    const double now = g_.PlayerConsumedTime;
+    const bool holding = finger_down_ && held_since_ >= 0.0 && dash == held_dash_;
+    if (holding && now - held_since_ < kLeastHoldSeconds - 1e-9) return held_finger_;
+    held_finger_ = turned(wanted, aim_noise());
+    held_dash_ = dash;
+    held_since_ = now;
+    return held_finger_;
+}
+
+// A normal deviate by Box and Muller from the player's own seeded sequence, in radians.
+double PlanPlayer::aim_noise() {
+    const double u = unit_interval(noise_state_);
+    const double v = unit_interval(noise_state_);
+    const double normal = std::sqrt(-2.0 * std::log(u)) * engine::trig::cos(2.0 * std::numbers::pi * v);
+    return normal * kAimSpreadDegrees * std::numbers::pi / 180.0;
+}
+
 void PlanPlayer::lift_finger() {
+    held_since_ = -1.0;
     heading_ = {};
     if (!finger_down_) return;
     h_.release(kStickFinger);

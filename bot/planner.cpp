@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -13,15 +14,8 @@ namespace blindspot::bot {
 
 namespace {
 
-// The agent's body as the game builds it, and the margins the plan keeps: a light that
-// follows the clock is kept this far off, and an interaction cycle's flash is kept clear
-// by this many ticks either side.
+// An interaction light counts the agent in from this far beyond its shape.
 constexpr float kTouchMargin = 1.0f;
-constexpr float kDangerMargin = 8.0f;
-// A plan keeps a wide berth of the flashes; when the game has strayed from the plan
-// too far for that, a narrow one has to do.
-constexpr int kWideFlashMarginTicks = 6;
-constexpr int kNarrowFlashMarginTicks = 2;
 // The info point and the exit count the agent inside this distance of their centres,
 // a shade less than the game does.
 constexpr float kCountingDistance = 150.0f;
@@ -84,10 +78,14 @@ std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     return h;
 }
 
+std::uint64_t obligations_of(const AgentState& s) {
+    return static_cast<std::uint64_t>(static_cast<std::uint8_t>(s.dash_run));
+}
+
 std::uint64_t key_of(const AgentState& s) {
     std::uint64_t h = static_cast<std::uint64_t>(s.lattice);
     h = mix(h, static_cast<std::uint64_t>(s.status) | (static_cast<std::uint64_t>(s.status_steps) << 8) |
-                   (static_cast<std::uint64_t>(s.have_info) << 16));
+                   (static_cast<std::uint64_t>(s.have_info) << 16) | (obligations_of(s) << 24));
     h = mix(h, static_cast<std::uint64_t>(s.info_ticks / kTicksPerStep) |
                    (static_cast<std::uint64_t>(s.exit_ticks / kTicksPerStep) << 16));
     for (std::size_t i = 0; i < s.cycle_count; ++i) {
@@ -107,8 +105,27 @@ double progress(const AgentState& s) {
 
 }  // namespace
 
-Planner::Planner(const game_room& room, Route route, double frame_delta)
+PlanStyle PlanStyle::of(const PlayerOptions& options) {
+    PlanStyle style;
+    if (options.kind == PlayerKind::careful) {
+        // Clear of every light by 30 units and of a timed light's cycle by 0.3 s each side;
+        // dashes of 0.4 s at least, never into the last tenth of the tank; stealth held
+        // for 0.3 s at least before it is left.
+        style.danger_margin = 30.0f;
+        style.timed_slack_steps = 3;
+        style.flash_margin_ticks = 18;
+        style.fallback_flash_margin_ticks = 12;
+        style.min_dash_steps = 4;
+        style.dash_reserve = kDashFull / 10;
+        style.min_hidden_steps = 3;
+    }
+    style.stealth = options.stealth;
+    return style;
+}
+
+Planner::Planner(const game_room& room, Route route, double frame_delta, PlanStyle style)
     : route_(std::move(route)),
+      style_(style),
       frame_slack_ticks_(std::max(0, static_cast<int>(std::ceil(frame_delta / kTickSeconds - 1e-6)) - 1)) {
     lattice_count_ = static_cast<std::int32_t>(std::floor(route_.length() / kLattice)) + 1;
     info_inside_.resize(static_cast<std::size_t>(lattice_count_));
@@ -136,8 +153,11 @@ Planner::Planner(const game_room& room, Route route, double frame_delta)
 
 void Planner::forecast_timed_lights(const game_room& room) {
     std::vector<const DetectLight*> timed;
-    for (const DetectLight& light : room.DetectLightArray) {
-        if (light.LightClass != DetectLight::InteractionLight && light.light_object()) timed.push_back(&light);
+    for (std::size_t i = 0; i < room.DetectLightArray.size(); ++i) {
+        const DetectLight& light = room.DetectLightArray[i];
+        if (light.LightClass == DetectLight::InteractionLight || !light.light_object()) continue;
+        timed.push_back(&light);
+        foreseen_.push_back({i, {light, Pose{light.light_object()->position(), light.light_object()->rotation()}}});
     }
     // The common cycle of all of them, in steps.
     std::int64_t period = 1;
@@ -157,7 +177,7 @@ void Planner::forecast_timed_lights(const game_room& room) {
     period_steps_ = static_cast<std::int32_t>(period);
     covered_.assign(static_cast<std::size_t>(period_steps_) * static_cast<std::size_t>(lattice_count_), 0);
 
-    const float radius = body_radius_ + kDangerMargin;
+    const float radius = body_radius_ + style_.danger_margin;
     // Each step is looked at from two frames before it starts to its end: the lights'
     // sensors stand where the frame before put them.
     const int lead = 2 + frame_slack_ticks_;
@@ -205,6 +225,57 @@ void Planner::forecast_timed_lights(const game_room& room) {
             }
         }
     }
+    widen_in_time(style_.timed_slack_steps);
+}
+
+// A point covered at some step counts as covered `slack` steps before and after it too.
+void Planner::widen_in_time(int slack) {
+    if (slack <= 0) return;
+    const std::vector<std::uint8_t> exact = covered_;
+    const auto n = static_cast<std::size_t>(lattice_count_);
+    for (std::int32_t k = 0; k < period_steps_; ++k) {
+        for (int d = -slack; d <= slack; ++d) {
+            const std::int32_t other = ((k + d) % period_steps_ + period_steps_) % period_steps_;
+            const std::uint8_t* from = &exact[static_cast<std::size_t>(other) * n];
+            std::uint8_t* to = &covered_[static_cast<std::size_t>(k) * n];
+            for (std::size_t i = 0; i < n; ++i) to[i] |= from[i];
+        }
+    }
+}
+
+namespace {
+
+bool same_timetable(const DetectLight& a, const DetectLight& b) {
+    if (a.LightClass != b.LightClass) return false;
+    switch (a.LightClass) {
+        case DetectLight::MovingLight:
+            return a.RedLight2.StartPosition == b.RedLight2.StartPosition && a.RedLight2.Position == b.RedLight2.Position &&
+                   a.RedLight2.MovingTime == b.RedLight2.MovingTime && a.RedLight2.SuspendTime == b.RedLight2.SuspendTime;
+        case DetectLight::RotatingLight:
+            return a.RedLight4.InitialRotate == b.RedLight4.InitialRotate && a.RedLight4.ClockWise == b.RedLight4.ClockWise &&
+                   a.RedLight4.Duration == b.RedLight4.Duration;
+        case DetectLight::CustomRotatingLight:
+            return a.RedLight5.InitDirection == b.RedLight5.InitDirection && a.RedLight5.Direction == b.RedLight5.Direction &&
+                   a.RedLight5.RotateTime == b.RedLight5.RotateTime && a.RedLight5.SuspendTime == b.RedLight5.SuspendTime;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+// The forecast holds while every timed light keeps the timetable it was made from, and a
+// light that stands still stands where it stood.
+bool Planner::foresaw_lights(const game_room& room) const {
+    for (const auto& [index, snapshot] : foreseen_) {
+        if (index >= room.DetectLightArray.size()) return false;
+        const DetectLight& now = room.DetectLightArray[index];
+        if (!same_timetable(snapshot.first, now)) return false;
+        if (now.LightClass == DetectLight::StaticLight && now.light_object() &&
+            !(now.light_object()->position() == snapshot.second.position)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Planner::measure_interaction_lights(const game_room& room) {
@@ -215,7 +286,7 @@ void Planner::measure_interaction_lights(const game_room& room) {
         if (light.LightClass != DetectLight::InteractionLight || !light.light_object()) continue;
         const engine::SensorArea& area = *light.light_object();
         const Pose pose{area.position(), area.rotation()};
-        const float reach = light_reach(light) + body_radius_ + kDangerMargin + kLattice;
+        const float reach = light_reach(light) + body_radius_ + style_.danger_margin + kLattice;
         // The stretch of route within reach, found on the lattice first.
         float from = route_.length();
         float to = 0.0f;
@@ -229,7 +300,7 @@ void Planner::measure_interaction_lights(const game_room& room) {
         InteractionLight l;
         l.index = static_cast<std::uint16_t>(index);
         l.touching = intervals_where(route_, from, to, [&](Vec2 p) { return light_covers(light, pose, p, body_radius_ + kTouchMargin); });
-        l.near = intervals_where(route_, from, to, [&](Vec2 p) { return light_covers(light, pose, p, body_radius_ + kDangerMargin); });
+        l.near = intervals_where(route_, from, to, [&](Vec2 p) { return light_covers(light, pose, p, body_radius_ + style_.danger_margin); });
         if (l.near.empty()) continue;
         const InteractionRedLight& r = light.RedLight3;
         l.alert_end_ticks = static_cast<int>(std::lround(r.AlertTimeEnd / kTickSeconds));
@@ -324,6 +395,26 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
     return true;
 }
 
+// A dash once begun runs its least length in one direction, and none is planned into the
+// reserve; `run` becomes the dash's count of steps after this one.
+bool Planner::dash_allowed(const AgentState& from, Act act, std::int8_t& run) const {
+    const bool forward = act == Act::dash;
+    const bool dashing = forward || act == Act::dash_back;
+    const int least = style_.min_dash_steps;
+    const bool owed = from.dash_run != 0 && std::abs(from.dash_run) < least;
+    const bool same_way = dashing && from.dash_run != 0 && (from.dash_run > 0) == forward;
+    if (owed && !same_way) return false;
+    run = 0;
+    if (!dashing) return true;
+    const int needed = style_.dash_reserve + (same_way ? 1 : least) * kPerStep;
+    if (from.dash < std::max(needed, kPerStep)) return false;
+    if (least > 1) {
+        const int length = same_way ? std::min(std::abs(from.dash_run) + 1, least) : 1;
+        run = static_cast<std::int8_t>(forward ? length : -length);
+    }
+    return true;
+}
+
 bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentState& to, int margin) const {
     to = from;
     const std::uint8_t status = from.status;
@@ -331,12 +422,15 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
     if (status != 0) {
         if (act != Act::stand && act != Act::unhide) return false;
         if (act == Act::unhide && (status != 2 || from.stealth < kStealthExitEnergy + kPerStep)) return false;
+        if (act == Act::unhide && from.status_steps < style_.min_hidden_steps) return false;
         to.stealth = static_cast<std::int16_t>(from.stealth - kPerStep);
         to.dash = static_cast<std::int16_t>(std::min(kDashFull, from.dash + kPerStep / 2));
         if (act == Act::unhide) {
             to.status = 3;
             to.status_steps = 1;
-        } else if (status == 1 || status == 3) {
+        } else if (status == 2) {
+            to.status_steps = static_cast<std::uint8_t>(std::min<int>(from.status_steps + 1, style_.min_hidden_steps));
+        } else {
             to.status_steps = static_cast<std::uint8_t>(from.status_steps + 1);
             if (to.status_steps >= kTransitionSteps) {
                 to.status = status == 1 ? 2 : 0;
@@ -346,13 +440,13 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
         // Never let the energy run out in hiding: the exit it forces is not the plan's.
         if (to.status != 0 && to.status != 3 && to.stealth <= kStealthExitEnergy + 2 * kPerStep) return false;
     } else {
-        if (act == Act::unhide) return false;
+        if (act == Act::unhide || (act == Act::hide && !style_.stealth)) return false;
+        if (!dash_allowed(from, act, to.dash_run)) return false;
         const int move = lattice_move(act);
         to.lattice = from.lattice + move;
         if (to.lattice < 0 || to.lattice >= lattice_count_) return false;
         if (!from.have_info && to.lattice > info_lattice_end_) return false;
         if (act == Act::dash || act == Act::dash_back) {
-            if (from.dash < kPerStep) return false;
             to.dash = static_cast<std::int16_t>(from.dash - kPerStep);
         } else {
             const int refill = move == 0 ? kPerStep / 2 : kPerStep / 4;
@@ -395,8 +489,8 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
 }
 
 std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& start, std::int32_t deadline) const {
-    if (auto wide = search(first_step, start, deadline, kWideFlashMarginTicks)) return wide;
-    return search(first_step, start, deadline, kNarrowFlashMarginTicks);
+    if (auto wide = search(first_step, start, deadline, style_.flash_margin_ticks)) return wide;
+    return search(first_step, start, deadline, style_.fallback_flash_margin_ticks);
 }
 
 std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bot/light_forecast.h"
+#include "bot/player_options.h"
 #include "bot/route.h"
 
 namespace blindspot {
@@ -27,6 +28,21 @@ inline constexpr float kLattice = 10.0f;
 // Energies in 1/240 s, so that every rate of the game is a whole number per step.
 inline constexpr int kEnergyUnitsPerSecond = 240;
 
+// How much room a plan leaves: the expert plans to the unit, the careful player with
+// margins a person needs.
+struct PlanStyle {
+    float danger_margin = 8.0f;      // kept beyond a timed light's reach
+    int timed_slack_steps = 0;       // a timed light's coverage widened by this much before and after
+    int flash_margin_ticks = 6;      // an interaction flash kept clear by this many ticks either side
+    int fallback_flash_margin_ticks = 2;  // when the game has strayed too far for the first
+    int min_dash_steps = 1;          // a dash, once begun, lasts this many steps
+    int dash_reserve = 0;            // energy units of dash never planned
+    int min_hidden_steps = 0;        // steps in full stealth before leaving it
+    bool stealth = true;             // may press stealth at all
+
+    static PlanStyle of(const PlayerOptions& options);
+};
+
 // An interaction light whose cycle runs, with the tick at which it was triggered.
 struct RunningCycle {
     std::uint16_t light = 0;
@@ -40,7 +56,8 @@ struct AgentState {
     std::int16_t dash = 0;     // energy units
     std::int16_t stealth = 0;
     std::uint8_t status = 0;  // the stealth state
-    std::uint8_t status_steps = 0;  // steps spent in an entry or an exit
+    std::uint8_t status_steps = 0;  // steps spent in an entry, an exit or (up to a few) in full stealth
+    std::int8_t dash_run = 0;       // steps into the dash under way: + forward, - back
     std::int16_t info_ticks = 0;
     std::int16_t exit_ticks = 0;
     bool have_info = false;
@@ -64,7 +81,7 @@ struct Plan {
 class Planner {
 public:
     // `frame_delta` is the length of the run's frames: the game sees the agent once a frame.
-    Planner(const game_room& room, Route route, double frame_delta);
+    Planner(const game_room& room, Route route, double frame_delta, PlanStyle style = {});
 
     const Route& route() const { return route_; }
     // The quickest plan found from `start` at step `first_step` that ends before step
@@ -75,6 +92,8 @@ public:
     int interaction_id(std::size_t room_index) const;
     // How long the cycle of the planner's interaction light `id` runs, in ticks.
     int cycle_end_ticks(std::uint16_t id) const { return interaction_[id].cycle_end_ticks; }
+    // False once the game has a light that the forecast did not foresee.
+    bool foresaw_lights(const game_room& room) const;
 
     struct Interval {
         float low;
@@ -92,16 +111,21 @@ private:
     };
 
     void forecast_timed_lights(const game_room& room);
+    void widen_in_time(int slack);
     void measure_interaction_lights(const game_room& room);
     bool covered(std::int32_t step, std::int32_t lattice) const;
     std::optional<Plan> search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
                                int flash_margin_ticks) const;
+    bool dash_allowed(const AgentState& from, Act act, std::int8_t& run) const;
     bool expand(std::int32_t step, const AgentState& from, Act act, AgentState& to, int flash_margin_ticks) const;
     bool run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden_all_step,
                     int flash_margin_ticks) const;
 
     Route route_;
+    PlanStyle style_;
     float body_radius_ = 36.0f;
+    // The timed lights as they were when the forecast was made.
+    std::vector<std::pair<std::size_t, std::pair<DetectLight, Pose>>> foreseen_;
     // Ticks that a frame longer than a tick blurs every timing by.
     int frame_slack_ticks_ = 0;
     std::int32_t lattice_count_ = 0;

@@ -25,14 +25,34 @@ struct Box {
     Vec2 high;
 };
 
+using Cell = std::pair<int, int>;
+
+std::pair<int, int> cell_at(const game_room& room, Vec2 world) {
+    const Vec2 p = world - game_room::kLevelOrigin;
+    return {std::clamp(static_cast<int>(std::floor((p.x - 60.0f) / kCellPitch)), 0, std::max(0, room.LevelBlockWidth - 1)),
+            std::clamp(static_cast<int>(std::floor((p.y - 60.0f) / kCellPitch)), 0, std::max(0, room.LevelBlockHeight - 1))};
+}
+
+Vec2 cell_centre(Cell cell) {
+    return game_room::kLevelOrigin + Vec2{240.0f + kCellPitch * static_cast<float>(cell.first),
+                                          240.0f + kCellPitch * static_cast<float>(cell.second)};
+}
+
 class FloorGrid {
 public:
-    FloorGrid(const game_room& room, float clearance, float beam_clearance) {
+    // `allowed`, when not empty, is the only floor the way may use.
+    FloorGrid(const game_room& room, float clearance, float light_clearance, float beam_clearance,
+              const std::vector<Box>& allowed = {}) {
         const Vec2 origin = game_room::kLevelOrigin;
         origin_ = origin;
         columns_ = static_cast<int>(std::ceil((kCellPitch * static_cast<float>(room.LevelBlockWidth) + 120.0f) / kGridPitch));
         rows_ = static_cast<int>(std::ceil((kCellPitch * static_cast<float>(room.LevelBlockHeight) + 120.0f) / kGridPitch));
         blocked_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
+        if (!allowed.empty()) {
+            std::vector<std::uint8_t> inside(blocked_.size(), 0);
+            for (const Box& box : allowed) mark(box, inside);
+            for (std::size_t i = 0; i < blocked_.size(); ++i) blocked_[i] = inside[i] ? 0 : 1;
+        }
         for (const Box& wall : walls(room)) block(wall, clearance);
         // Static lights stand still: the way goes round them.
         for (const DetectLight& light : room.DetectLightArray) {
@@ -42,7 +62,7 @@ public:
                 const Vec2 c = area.position() + shape.centre;
                 const Vec2 half = shape.kind == engine::SensorShape::Kind::circle ? Vec2{shape.radius, shape.radius}
                                                                                   : shape.size * 0.5f;
-                block({c - half, c + half}, clearance);
+                block({c - half, c + half}, light_clearance);
             }
         }
         // Close to a turning light's pillar its beams leave hardly a gap: the way keeps
@@ -106,6 +126,21 @@ private:
             }
         }
         return boxes;
+    }
+
+    void mark(Box box, std::vector<std::uint8_t>& squares) const {
+        const int c0 = std::max(0, static_cast<int>(std::floor((box.low.x - origin_.x) / kGridPitch)));
+        const int c1 = std::min(columns_ - 1, static_cast<int>(std::floor((box.high.x - origin_.x) / kGridPitch)));
+        const int r0 = std::max(0, static_cast<int>(std::floor((box.low.y - origin_.y) / kGridPitch)));
+        const int r1 = std::min(rows_ - 1, static_cast<int>(std::floor((box.high.y - origin_.y) / kGridPitch)));
+        for (int r = r0; r <= r1; ++r) {
+            for (int c = c0; c <= c1; ++c) {
+                const Vec2 p = centre_of(r * columns_ + c);
+                if (p.x >= box.low.x && p.x <= box.high.x && p.y >= box.low.y && p.y <= box.high.y) {
+                    squares[static_cast<std::size_t>(r * columns_ + c)] = 1;
+                }
+            }
+        }
     }
 
     void block(Box box, float clearance) {
@@ -195,18 +230,164 @@ bool append_leg(const FloorGrid& grid, Vec2 from, Vec2 to, std::vector<Vec2>& po
     return true;
 }
 
-}  // namespace
+bool wall_flag(const std::vector<bool>& list, int k) {
+    return k >= 0 && static_cast<std::size_t>(k) < list.size() && list[static_cast<std::size_t>(k)];
+}
 
-Route Route::through(const game_room& room, float clearance) {
+// Whether the agent can pass between two side-by-side cells: neither declares the wall.
+bool open_between(const game_room& room, Cell a, Cell b) {
+    const int w = room.LevelBlockWidth;
+    if (b.first < 0 || b.second < 0 || b.first >= w || b.second >= room.LevelBlockHeight) return false;
+    if (a > b) std::swap(a, b);
+    const int ka = a.second * w + a.first;
+    const int kb = b.second * w + b.first;
+    if (a.second == b.second) return !wall_flag(room.LevelHaveRight, ka) && !wall_flag(room.LevelHaveLeft, kb);
+    return !wall_flag(room.LevelHaveButtom, ka) && !wall_flag(room.LevelHaveTop, kb);
+}
+
+// The simple paths of cells from `from` to `to` no more than `slack` cells longer than the
+// shortest, the shortest first, at most `most` of them.
+std::vector<std::vector<Cell>> cell_paths(const game_room& room, Cell from, Cell to, int slack, std::size_t most) {
+    constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const int w = room.LevelBlockWidth;
+    const int h = room.LevelBlockHeight;
+    // Distances to the goal bound the search.
+    std::vector<int> to_goal(static_cast<std::size_t>(w * h), -1);
+    std::vector<Cell> queue{to};
+    to_goal[static_cast<std::size_t>(to.second * w + to.first)] = 0;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const Cell c = queue[i];
+        for (const auto& d : kSteps) {
+            const Cell n{c.first + d[0], c.second + d[1]};
+            if (!open_between(room, c, n)) continue;
+            int& seen = to_goal[static_cast<std::size_t>(n.second * w + n.first)];
+            if (seen >= 0) continue;
+            seen = to_goal[static_cast<std::size_t>(c.second * w + c.first)] + 1;
+            queue.push_back(n);
+        }
+    }
+    const int shortest = to_goal[static_cast<std::size_t>(from.second * w + from.first)];
+    if (shortest < 0) return {};
+    const int longest = shortest + slack;
+    std::vector<std::vector<Cell>> paths;
+    std::vector<Cell> path{from};
+    std::vector<std::uint8_t> on_path(static_cast<std::size_t>(w * h), 0);
+    on_path[static_cast<std::size_t>(from.second * w + from.first)] = 1;
+    constexpr std::size_t kMostFound = 256;
+    const auto search = [&](auto&& self) -> void {
+        if (paths.size() >= kMostFound) return;
+        const Cell c = path.back();
+        if (c == to) {
+            paths.push_back(path);
+            return;
+        }
+        for (const auto& d : kSteps) {
+            const Cell n{c.first + d[0], c.second + d[1]};
+            if (!open_between(room, c, n)) continue;
+            const auto k = static_cast<std::size_t>(n.second * w + n.first);
+            if (on_path[k] || static_cast<int>(path.size()) + to_goal[k] > longest) continue;
+            on_path[k] = 1;
+            path.push_back(n);
+            self(self);
+            path.pop_back();
+            on_path[k] = 0;
+        }
+    };
+    search(search);
+    std::stable_sort(paths.begin(), paths.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    if (paths.size() > most) paths.resize(most);
+    return paths;
+}
+
+// The floor of a way through these cells: their insides and the passages between
+// neighbours on it, and nothing else, so the way cannot take a short cut.
+std::vector<Box> floor_of(const std::vector<Cell>& cells) {
+    constexpr float kInside = 120.0f;
+    std::vector<Box> boxes;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Vec2 c = cell_centre(cells[i]);
+        boxes.push_back({c - Vec2{kInside, kInside}, c + Vec2{kInside, kInside}});
+        if (i == 0) continue;
+        // The passage: from centre to centre, as wide as a cell's inside.
+        const Vec2 p = cell_centre(cells[i - 1]);
+        const Vec2 across = p.y == c.y ? Vec2{0.0f, kInside} : Vec2{kInside, 0.0f};
+        boxes.push_back({Vec2{std::min(c.x, p.x), std::min(c.y, p.y)} - across,
+                         Vec2{std::max(c.x, p.x), std::max(c.y, p.y)} + across});
+    }
+    return boxes;
+}
+
+Route route_through(const game_room& room, float clearance, float light_clearance, const std::vector<Cell>* first_leg,
+                    const std::vector<Cell>* second_leg) {
     for (const float beam_clearance : {kBeamClearance, 0.0f}) {
-        const FloorGrid grid(room, clearance, beam_clearance);
+        const FloorGrid anywhere(room, clearance, light_clearance, beam_clearance);
+        const auto grid_for = [&](const std::vector<Cell>* leg) {
+            return leg ? FloorGrid(room, clearance, light_clearance, beam_clearance, floor_of(*leg)) : anywhere;
+        };
         std::vector<Vec2> points;
-        if (append_leg(grid, room.PlayerSpawnPosition, room.PlayerInfoPosition, points) &&
-            append_leg(grid, room.PlayerInfoPosition, room.PlayerGoalPosition, points)) {
+        if (append_leg(grid_for(first_leg), room.PlayerSpawnPosition, room.PlayerInfoPosition, points) &&
+            append_leg(grid_for(second_leg), room.PlayerInfoPosition, room.PlayerGoalPosition, points)) {
             return Route(std::move(points));
         }
     }
     return Route({});
+}
+
+}  // namespace
+
+Route Route::through(const game_room& room, float clearance, float light_clearance) {
+    return route_through(room, clearance, light_clearance, nullptr, nullptr);
+}
+
+std::vector<Route> Route::candidates(const game_room& room, float clearance, float light_clearance, std::size_t most) {
+    std::vector<Route> routes;
+    Route shortest = through(room, clearance, light_clearance);
+    if (shortest.empty()) return routes;
+    const std::vector<Cell> shortest_cells = shortest.cells();
+    routes.push_back(std::move(shortest));
+    // A way more than this many cells longer than the shortest is never the quickest.
+    constexpr int kSlackCells = 6;
+    constexpr std::size_t kPerLeg = 4;
+    const Cell spawn = cell_at(room, room.PlayerSpawnPosition);
+    const Cell info = cell_at(room, room.PlayerInfoPosition);
+    const Cell exit = cell_at(room, room.PlayerGoalPosition);
+    const auto first = cell_paths(room, spawn, info, kSlackCells, kPerLeg);
+    const auto second = cell_paths(room, info, exit, kSlackCells, kPerLeg);
+    struct Pair {
+        std::size_t a;
+        std::size_t b;
+    };
+    std::vector<Pair> pairs;
+    for (std::size_t a = 0; a < first.size(); ++a) {
+        for (std::size_t b = 0; b < second.size(); ++b) pairs.push_back({a, b});
+    }
+    std::stable_sort(pairs.begin(), pairs.end(), [&](Pair x, Pair y) {
+        return first[x.a].size() + second[x.b].size() < first[y.a].size() + second[y.b].size();
+    });
+    for (const Pair& p : pairs) {
+        if (routes.size() >= most) break;
+        std::vector<Cell> whole = first[p.a];
+        whole.insert(whole.end(), second[p.b].begin() + 1, second[p.b].end());
+        if (whole == shortest_cells) continue;
+        Route route = route_through(room, clearance, light_clearance, &first[p.a], &second[p.b]);
+        if (route.empty()) continue;
+        const bool known = std::any_of(routes.begin(), routes.end(), [&](const Route& r) { return r.cells() == route.cells(); });
+        if (!known) routes.push_back(std::move(route));
+    }
+    return routes;
+}
+
+std::vector<std::pair<int, int>> Route::cells() const {
+    std::vector<std::pair<int, int>> out;
+    constexpr float kSample = 10.0f;
+    for (float s = 0.0f;; s += kSample) {
+        const Vec2 p = point_at(std::min(s, length())) - game_room::kLevelOrigin;
+        const std::pair<int, int> cell{static_cast<int>(std::floor((p.x - 60.0f) / kCellPitch)),
+                                       static_cast<int>(std::floor((p.y - 60.0f) / kCellPitch))};
+        if (out.empty() || out.back() != cell) out.push_back(cell);
+        if (s >= length()) break;
+    }
+    return out;
 }
 
 Route::Route(std::vector<Vec2> points) : points_(std::move(points)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -17,8 +19,11 @@ using engine::Vec2;
 class Route {
 public:
     // The shortest such way through the built maze, keeping `clearance` from every wall
-    // and static light. Empty when there is none.
-    static Route through(const game_room& room, float clearance);
+    // and `light_clearance` from every static light. Empty when there is none.
+    static Route through(const game_room& room, float clearance, float light_clearance);
+    // The ways worth trying, the shortest first: then, where the maze has loops, each
+    // other way through its cells that is not much longer, up to `most` in all.
+    static std::vector<Route> candidates(const game_room& room, float clearance, float light_clearance, std::size_t most);
 
     explicit Route(std::vector<Vec2> points);
 
@@ -30,6 +35,8 @@ public:
     // The length at which the route reaches point `index` of its polyline.
     float length_at_corner(std::size_t index) const { return lengths_[index]; }
     const std::vector<Vec2>& points() const { return points_; }
+    // The maze cells the route passes, in order, each once per visit.
+    std::vector<std::pair<int, int>> cells() const;
 
 private:
     std::vector<Vec2> points_;

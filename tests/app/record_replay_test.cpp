@@ -40,7 +40,7 @@ TEST(RecordReplay, ABotRunReplaysToTheSameFrameOutcomeAndStateHash) {
     Harness bot_run;
     TouchRecorder recorder(bot_run.engine());
     std::ostringstream line;
-    ASSERT_EQ(autoplay_to_end(&run_autoplay, bot_run, 1, line, recorder), 0) << line.str();
+    ASSERT_EQ(autoplay_to_end([](Harness& h, int level, std::ostream& out) { return run_autoplay(h, level, out); }, bot_run, 1, line, recorder), 0) << line.str();
     const long long frames = static_cast<long long>(bot_run.engine().frames_run());
     const std::string outcome = run_outcome(bot_run.g(), bot_run.engine());
     EXPECT_EQ(outcome.rfind("accomplished at frame " + std::to_string(frames) + ", ", 0), 0u) << outcome;
