@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <limits>
 
 namespace blindspot {
 namespace {
@@ -29,6 +30,9 @@ std::string combination_fault(const CommandLine& cl, int flag_count) {
     const bool autoplay = cl.autoplay || cl.autoplay_all;
     if (autoplay && !cl.headless) return "--autoplay needs --headless";
     if (autoplay && (cl.level || cl.script)) return "--autoplay cannot be combined with --level or --script";
+    if (!autoplay && (cl.careful_player || cl.seed || cl.no_stealth)) return "--player, --seed and --no-stealth go with --autoplay";
+    if (cl.seed && !cl.careful_player) return "--seed goes with --player careful";
+    if (cl.autoplay_all && cl.seed) return "--autoplay all --player careful plays seeds 1 to 5 and takes no --seed";
     if (cl.autoplay_all && (cl.data_dir || cl.record || cl.print_state || cl.screenshot)) {
         return "--autoplay all plays each level in a temporary data directory of its own and cannot be combined "
                "with --data-dir, --record, --print-state or --screenshot";
@@ -51,6 +55,10 @@ std::string usage_text() {
            "  --level N               start straight in level N (1-30), for testing and development\n"
            "  --autoplay N            let the bot play level N headless; exit 0 on a win, 1 on a failure\n"
            "  --autoplay all          let the bot play levels 1-30, each in a fresh game; exit 0 when all are won\n"
+           "  --player expert|careful who plays an --autoplay run: the expert bot (default), or a careful player\n"
+           "                          who reacts late, aims a little off and keeps clear (all: seeds 1 to 5)\n"
+           "  --seed S                the careful player's seed (default 1)\n"
+           "  --no-stealth            the player never presses stealth\n"
            "  --record FILE           write the run's touches to FILE as a script that replays it\n"
            "  --dump-level N          print level N's description as JSON and exit\n"
            "  --render-level N FILE   draw the whole maze of level N into the PNG FILE and exit\n"
@@ -118,6 +126,19 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             } else if (!parse_level(*v, cl.autoplay)) {
                 return bad_value(*v, " (a level from 1 to 30, or all)");
             }
+        } else if (flag == "--player") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            if (*v != "expert" && *v != "careful") return bad_value(*v, " (expert or careful)");
+            cl.careful_player = *v == "careful";
+        } else if (flag == "--seed") {
+            const std::string* v = value();
+            if (!v) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!parse_number(*v, seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max())) return bad_value(*v);
+            cl.seed = seed;
+        } else if (flag == "--no-stealth") {
+            cl.no_stealth = true;
         } else if (flag == "--render-level") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ struct CommandLine {
     std::optional<int> level;
     std::optional<int> autoplay;
     bool autoplay_all = false;
+    // Who plays an autoplay run: the expert bot, or the careful player with its seed.
+    bool careful_player = false;
+    std::optional<std::uint64_t> seed;
+    bool no_stealth = false;
     std::optional<std::filesystem::path> record;
     // Level tools: each stands alone and plays nothing.
     std::optional<int> dump_level;

@@ -120,7 +120,13 @@ int main(int argc, char** argv) {
     if (cl->dump_level) return dump_level(*cl->dump_level);
     if (cl->render_level) return render_level(*cl->render_level, cl->render_file);
     if (cl->headless) headless_video();
-    if (cl->autoplay_all) return blindspot::autoplay_all([](blindspot::Harness& h, int level, std::ostream& out) { return blindspot::run_autoplay(h, level, out); }, 1.0 / cl->fps, std::cout);
+    const blindspot::bot::PlayerOptions player{cl->careful_player ? blindspot::bot::PlayerKind::careful : blindspot::bot::PlayerKind::expert,
+                                               cl->seed.value_or(1), !cl->no_stealth};
+    const auto play = [player](blindspot::Harness& h, int level, std::ostream& out) {
+        return blindspot::run_autoplay(h, level, out, player);
+    };
+    if (cl->autoplay_all && cl->careful_player) return blindspot::run_careful_catalogue(1.0 / cl->fps, std::cout, player.stealth);
+    if (cl->autoplay_all) return blindspot::autoplay_all(play, 1.0 / cl->fps, std::cout);
     if (cl->record) {
         if (const std::string fault = record_target_fault(*cl->record); !fault.empty()) return fail(fault);
     }
@@ -160,7 +166,7 @@ int main(int argc, char** argv) {
         BlindspotGame& game = harness.game();
         int exit_code = 0;
         if (cl->autoplay) {
-            exit_code = blindspot::autoplay_to_end([](blindspot::Harness& h, int level, std::ostream& out) { return blindspot::run_autoplay(h, level, out); }, harness, *cl->autoplay, std::cout, recorder);
+            exit_code = blindspot::autoplay_to_end(play, harness, *cl->autoplay, std::cout, recorder);
         } else if (blindspot::play_headless(harness, plan, error) != 0) {
             exit_code = fail(error);
         }

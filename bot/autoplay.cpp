@@ -1,6 +1,8 @@
 #include "bot/autoplay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <iomanip>
 #include <ostream>
 
@@ -69,6 +71,49 @@ int run_autoplay(Harness& h, int level, std::ostream& out, const bot::PlayerOpti
     seconds(out << "accomplished in ", result.clock)
         << ", " << result.stars << (result.stars == 1 ? " star" : " stars") << "\n";
     return 0;
+}
+
+int run_careful_catalogue(double frame_delta, std::ostream& out, bool stealth) {
+    constexpr int kSeeds = 5;
+    constexpr int kLeastWins = 4;
+    int levels_held = 0;
+    int wins = 0;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        std::vector<AutoplayResult> plays;
+        for (int seed = 1; seed <= kSeeds; ++seed) {
+            Harness h;
+            h.set_frame_delta(frame_delta);
+            plays.push_back(autoplay_level(h, level, {bot::PlayerKind::careful, static_cast<std::uint64_t>(seed), stealth}));
+        }
+        out << "level " << level << ":";
+        int won = 0;
+        for (const AutoplayResult& p : plays) {
+            if (p.accomplished) {
+                ++won;
+                seconds(out << " ", p.clock) << " " << p.stars << "*";
+            } else {
+                seconds(out << " failed at ", p.clock);
+            }
+            out << (&p == &plays.back() ? ";" : ",");
+        }
+        // Failures rank after every win.
+        std::sort(plays.begin(), plays.end(), [](const AutoplayResult& a, const AutoplayResult& b) {
+            return a.accomplished != b.accomplished ? a.accomplished : a.clock < b.clock;
+        });
+        const AutoplayResult& median = plays[kSeeds / 2];
+        out << " " << won << " of " << kSeeds << " won, median ";
+        if (median.accomplished) {
+            seconds(out, median.clock) << ", " << median.stars << (median.stars == 1 ? " star" : " stars") << "\n";
+        } else {
+            out << "failed\n";
+        }
+        out.flush();
+        wins += won;
+        if (won >= kLeastWins) ++levels_held;
+    }
+    out << "careful player: " << wins << " of " << kLevelCount * kSeeds << " plays won; " << levels_held << " of "
+        << kLevelCount << " levels won on at least " << kLeastWins << " of " << kSeeds << " seeds\n";
+    return levels_held == kLevelCount ? 0 : 1;
 }
 
 }  // namespace blindspot

@@ -299,10 +299,13 @@ float PlanPlayer::planned_position(double tick) const {
 void PlanPlayer::steer(bool dash) {
     if (!plan_) return;
     const Vec2 ahead = where_next_frame_leaves_the_agent();
-    const double tick = (g_.PlayerConsumedTime + 2.0 * frame_) / kTickSeconds;
-    const Vec2 wanted = planner_->route().point_at(planned_position(tick)) - ahead;
+    const auto wanted_in = [&](double seconds) {
+        const double tick = (g_.PlayerConsumedTime + 2.0 * frame_ + seconds) / kTickSeconds;
+        return planner_->route().point_at(planned_position(tick)) - ahead;
+    };
+    const Vec2 wanted = wanted_in(0.0);
     if (wanted.length() < 0.01f) return;
-    const Vec2 to = aim(wanted, dash);
+    const Vec2 to = aim(wanted, wanted_in(kLeastHoldSeconds), dash);
     const float distance = to.length();
     const Vec2 finger = joystick_ + to * ((dash ? kDashOffset : kWalkOffset) / distance);
     const bool dashing = dash && g_.PlayerDashEnergy > 0.0;
@@ -322,12 +325,13 @@ Vec2 PlanPlayer::where_next_frame_leaves_the_agent() const {
 
 // The expert points the stick exactly where it means to go. The careful player keeps a
 // direction for a while once it has taken it, and takes each a little off.
-Vec2 PlanPlayer::aim(Vec2 wanted, bool dash) {
+// A direction to be held is taken towards where the plan has the agent when the hold ends.
+Vec2 PlanPlayer::aim(Vec2 wanted, Vec2 wanted_after_hold, bool dash) {
     if (options_.kind != PlayerKind::careful) return wanted;
     const double now = g_.PlayerConsumedTime;
     const bool holding = finger_down_ && held_since_ >= 0.0 && dash == held_dash_;
     if (holding && now - held_since_ < kLeastHoldSeconds - 1e-9) return held_finger_;
-    held_finger_ = turned(wanted, aim_noise());
+    held_finger_ = turned(wanted_after_hold.length() > 0.01f ? wanted_after_hold : wanted, aim_noise());
     held_dash_ = dash;
     held_since_ = now;
     return held_finger_;

@@ -55,7 +55,7 @@ private:
     void choose_way(std::int32_t step, const AgentState& seen);
     void replan(std::int32_t step, const AgentState& seen);
     void press_stealth();
-    Vec2 aim(Vec2 wanted, bool dash);
+    Vec2 aim(Vec2 wanted, Vec2 wanted_after_hold, bool dash);
     double aim_noise();
     AgentState observe(float route_position) const;
     bool agrees(std::int32_t step, const AgentState& planned, const AgentState& seen) const;
