@@ -142,6 +142,7 @@ Planner::Planner(const game_room& room, Route route, double frame_delta, PlanSty
         const Vec2 p = route_.point_at(static_cast<float>(i) * kLattice);
         info_inside_[static_cast<std::size_t>(i)] = (p - room.PlayerInfoPosition).length() < kCountingDistance;
         exit_inside_[static_cast<std::size_t>(i)] = (p - room.PlayerGoalPosition).length() < kCountingDistance;
+        if (exit_inside_[static_cast<std::size_t>(i)] && exit_lattice_begin_ == 0) exit_lattice_begin_ = i;
         if (info_inside_[static_cast<std::size_t>(i)] && static_cast<float>(i) * kLattice <= info_s + kCountingDistance) {
             info_lattice_end_ = i;
         }
@@ -488,6 +489,17 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
     return true;
 }
 
+// The fewest steps in which the agent could finish from `s`, dashing whatever energy it has
+// and would gain on the way: a state that cannot make the deadline even so is dropped.
+std::int32_t Planner::steps_to_finish_at_best(const AgentState& s) const {
+    const double standing = (s.have_info ? 0.0 : (kCountedTicks - s.info_ticks) / static_cast<double>(kTicksPerStep)) +
+                            (kCountedTicks - s.exit_ticks) / static_cast<double>(kTicksPerStep);
+    const double remaining = std::max(0, exit_lattice_begin_ - s.lattice);
+    const double dash_steps = s.dash / static_cast<double>(kPerStep) + standing / 2.0;
+    const double moving = std::max(remaining / 4.0, (remaining - 3.0 * dash_steps) / 1.75);
+    return static_cast<std::int32_t>(std::max(0.0, moving + standing));
+}
+
 std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& start, std::int32_t deadline) const {
     if (auto wide = search(first_step, start, deadline, style_.flash_margin_ticks)) return wide;
     return search(first_step, start, deadline, style_.fallback_flash_margin_ticks);
@@ -533,6 +545,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
                     std::reverse(plan.steps.begin(), plan.steps.end());
                     return plan;
                 }
+                if (step + steps_to_finish_at_best(to) > deadline) continue;
                 const std::uint64_t key = key_of(to);
                 const auto found = best.find(key);
                 if (found != best.end()) {

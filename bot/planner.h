@@ -116,6 +116,7 @@ private:
     bool covered(std::int32_t step, std::int32_t lattice) const;
     std::optional<Plan> search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
                                int flash_margin_ticks) const;
+    std::int32_t steps_to_finish_at_best(const AgentState& s) const;
     bool dash_allowed(const AgentState& from, Act act, std::int8_t& run) const;
     bool expand(std::int32_t step, const AgentState& from, Act act, AgentState& to, int flash_margin_ticks) const;
     bool run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden_all_step,
@@ -129,7 +130,8 @@ private:
     // Ticks that a frame longer than a tick blurs every timing by.
     int frame_slack_ticks_ = 0;
     std::int32_t lattice_count_ = 0;
-    std::int32_t info_lattice_end_ = 0;  // the agent stays short of it until it has the information
+    std::int32_t info_lattice_end_ = 0;
+    std::int32_t exit_lattice_begin_ = 0;  // the first point of the route inside the exit's count  // the agent stays short of it until it has the information
     std::vector<std::uint8_t> info_inside_;
     std::vector<std::uint8_t> exit_inside_;
     // Lights that follow the clock alone, as a table of covered lattice points by step
