@@ -85,13 +85,15 @@ std::optional<std::filesystem::path> per_user_data_dir(std::string& error) {
 }
 
 std::optional<std::filesystem::path> given_data_dir(const std::filesystem::path& dir, std::string& error) {
+    const std::string refusal = "cannot use '" + blindspot::printable(dir.string()) + "' as the data directory: ";
     std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(dir, ec)) && !std::filesystem::is_directory(dir, ec)) {
+        error = refusal + "it is not a folder";
+        return std::nullopt;
+    }
     std::filesystem::create_directories(dir, ec);
-    std::error_code type_ec;
-    if (!std::filesystem::is_directory(dir, type_ec)) {
-        const std::error_code& why = ec ? ec : type_ec;
-        error = "cannot use '" + blindspot::printable(dir.string()) + "' as the data directory: " +
-                (why ? why.message() : std::filesystem::exists(dir, type_ec) ? "it is not a folder" : "it cannot be made");
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        error = refusal + (ec ? ec.message() : "it cannot be made");
         return std::nullopt;
     }
     return dir;
@@ -109,7 +111,7 @@ bool write_screenshot(const std::filesystem::path& file, engine::Engine& engine,
         error = "cannot write " + blindspot::printable(file.string()) + ": " + error;
         return false;
     }
-    return blindspot::publish_staged(staged, file, error);
+    return blindspot::publish_staged_png(staged, file, error);
 }
 
 // `uneven` tells of a headless run whose frames were not all of one length.
@@ -278,7 +280,7 @@ int run(int argc, char** argv) {
         const bool last_frame = cl->frames && frame + 1 >= *cl->frames;
         if (cl->screenshot && (last_frame || game.engine().quit_requested())) {
             const std::filesystem::path staged = blindspot::staging_name(*cl->screenshot);
-            if (!window.save_png(staged, error) || !blindspot::publish_staged(staged, *cl->screenshot, error)) {
+            if (!window.save_png(staged, error) || !blindspot::publish_staged_png(staged, *cl->screenshot, error)) {
                 exit_code = fail(error);
             }
         }

@@ -1,5 +1,6 @@
 #include "app/output_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
@@ -35,7 +36,7 @@ std::string output_fault(const std::filesystem::path& file, const std::vector<st
     }
     struct stat info {};
     if (::lstat(file.c_str(), &info) != 0) return {};  // a new name
-    if (::stat(file.c_str(), &info) != 0) return "cannot write " + name + ": a link to nothing that can be reached";
+    if (::stat(file.c_str(), &info) != 0) return "cannot write " + name + ": it is a link whose target cannot be reached";
     if (S_ISDIR(info.st_mode)) return "cannot write " + name + ": it is a folder";
     if (!S_ISREG(info.st_mode)) return "cannot write " + name + ": it is not a regular file (a pipe or a device)";
     return {};
@@ -52,15 +53,20 @@ std::filesystem::path staging_name(const std::filesystem::path& file) {
     return folder_of(file) / ("." + file.filename().string() + ".blindspot-staged-" + std::to_string(::getpid()));
 }
 
-bool publish_staged(const std::filesystem::path& staged, const std::filesystem::path& file, std::string& error) {
+bool publish_staged_png(const std::filesystem::path& staged, const std::filesystem::path& file, std::string& error) {
     std::ifstream in(staged, std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const bool read = bool(in) || in.eof();
     in.close();
     std::error_code ec;
     std::filesystem::remove(staged, ec);
-    if (!read) {
-        error = "cannot write " + printable(file.string()) + ": its picture could not be read back";
+    // A PNG starts with its signature and ends with the IEND chunk.
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr std::uint8_t kEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    const bool whole = bytes.size() >= sizeof kSignature + sizeof kEnd &&
+                       std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin()) &&
+                       std::equal(std::begin(kEnd), std::end(kEnd), bytes.end() - std::ptrdiff_t(sizeof kEnd));
+    if (!whole) {
+        error = "cannot write " + printable(file.string()) + ": the picture came out cut short (is the disk full?)";
         return false;
     }
     return write_output(file, bytes, error);

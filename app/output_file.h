@@ -19,8 +19,9 @@ std::string output_fault(const std::filesystem::path& file, const std::vector<st
 bool write_output(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes, std::string& error);
 
 // A name beside `file` for a picture to be written by a library that writes by name; it is
-// read back and passed to write_output, then removed.
+// read back, checked whole (the library does not always tell of a short write) and passed
+// to write_output, then removed.
 std::filesystem::path staging_name(const std::filesystem::path& file);
-bool publish_staged(const std::filesystem::path& staged, const std::filesystem::path& file, std::string& error);
+bool publish_staged_png(const std::filesystem::path& staged, const std::filesystem::path& file, std::string& error);
 
 }  // namespace blindspot

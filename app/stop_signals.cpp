@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <iostream>
 
 namespace blindspot {
 namespace {
@@ -36,6 +37,9 @@ int StopSignals::caught() { return caught_signal; }
 
 void StopSignals::end_by_caught_signal() {
     const int number = caught_signal;
+    // The reports written so far must get out before the signal ends the program.
+    std::cout.flush();
+    std::cerr.flush();
     std::signal(number, SIG_DFL);
     std::raise(number);
     std::_Exit(128 + number);
