@@ -35,7 +35,8 @@ struct SignalledRun {
 };
 
 // Starts the program, lets it run a while, sends `signal` and collects what it wrote.
-SignalledRun run_and_signal(const std::vector<std::string>& args, int signal, const std::string& tmpdir = {}) {
+SignalledRun run_and_signal(const std::vector<std::string>& args, int signal,
+                            const std::vector<std::pair<std::string, std::string>>& env = {}) {
     int out[2];
     if (pipe(out) != 0) return {};
     const pid_t child = fork();
@@ -43,7 +44,7 @@ SignalledRun run_and_signal(const std::vector<std::string>& args, int signal, co
         dup2(out[1], 1);
         close(out[0]);
         close(out[1]);
-        if (!tmpdir.empty()) setenv("TMPDIR", tmpdir.c_str(), 1);
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(BLINDSPOT_BINARY)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -51,7 +52,7 @@ SignalledRun run_and_signal(const std::vector<std::string>& args, int signal, co
         _exit(127);
     }
     close(out[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     kill(child, signal);
     SignalledRun run;
     char buffer[4096];
@@ -220,8 +221,38 @@ TEST(Program, StopSignalsEndARunWithItsRecordingAndState) {
 
 TEST(Program, AnInterruptedAutoplayOfEveryLevelTakesItsFoldersAlong) {
     TempDir dir;
-    const SignalledRun run = run_and_signal({"--headless", "--autoplay", "all"}, SIGTERM, dir.path().string());
+    const SignalledRun run = run_and_signal({"--headless", "--autoplay", "all"}, SIGTERM, {{"TMPDIR", dir.path().string()}});
     EXPECT_TRUE(run.signalled);
     EXPECT_EQ(run.signal, SIGTERM);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// In a window too: SDL would turn SIGINT and SIGTERM into a quit, but SIGHUP and SIGQUIT
+// would end the game at once. Needs Xvfb for a display.
+TEST(Program, StopSignalsEndAWindowRunWithItsRecordingAndState) {
+    if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    const std::string display = ":" + std::to_string(150 + getpid() % 100);
+    const pid_t server = fork();
+    if (server == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr);
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        const SignalledRun run = run_and_signal(
+            {"--data-dir", (dir / "data").string(), "--record", (dir / "run.script").string(), "--print-state"}, signal,
+            {{"DISPLAY", display}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}});
+        EXPECT_TRUE(run.signalled) << run.exit_code << run.out;
+        EXPECT_EQ(run.signal, signal);
+        EXPECT_NE(run.out.find("\"state_hash\""), std::string::npos) << run.out;
+        const std::vector<std::uint8_t> record = dir.read("run.script");
+        EXPECT_NE(std::string(record.begin(), record.end()).find("# outcome:"), std::string::npos);
+    }
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
 }
