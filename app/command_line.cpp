@@ -2,6 +2,10 @@
 
 #include <charconv>
 #include <limits>
+#include <set>
+
+#include "app/printable_text.h"
+#include "app/touch_script.h"
 
 namespace blindspot {
 namespace {
@@ -20,6 +24,11 @@ bool parse_level(const std::string& text, std::optional<int>& out) {
     if (!parse_number(text, n, 1, 30)) return false;
     out = n;
     return true;
+}
+
+// "-h", "--level"; a negative number such as "-1" is a value, and is refused as one.
+bool looks_like_flag(const std::string& text) {
+    return text.size() > 1 && text[0] == '-' && !(text[1] >= '0' && text[1] <= '9') && text[1] != '.';
 }
 
 // The rules between flags, once all are read; an empty text when they hold.
@@ -68,12 +77,24 @@ std::string usage_text() {
 std::optional<CommandLine> parse_command_line(const std::vector<std::string>& args, std::string& error) {
     CommandLine cl;
     int flag_count = 0;
+    // A flag given twice would keep one of its values silently: say so instead.
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         ++flag_count;
+        if (!seen.insert(flag == "-h" ? "--help" : flag).second) {
+            error = printable(flag) + " is given twice";
+            return std::nullopt;
+        }
         const auto value = [&]() -> const std::string* {
             if (i + 1 >= args.size()) {
                 error = flag + " needs a value";
+                return nullptr;
+            }
+            // A forgotten value would take the next flag as a name ("--data-dir --headless").
+            if (looks_like_flag(args[i + 1])) {
+                error = flag + " needs a value, not the flag '" + printable(args[i + 1]) +
+                        "' (for a file of that name, write ./" + printable(args[i + 1]) + ")";
                 return nullptr;
             }
             return &args[++i];
@@ -89,7 +110,7 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             return true;
         };
         const auto bad_value = [&](const std::string& v, const char* rule = "") {
-            error = "bad value '" + v + "' for " + flag + rule;
+            error = "bad value '" + printable(v) + "' for " + flag + rule;
             return std::nullopt;
         };
         constexpr const char* kLevels = " (levels run from 1 to 30)";
@@ -111,7 +132,7 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             const std::string* v = value();
             if (!v) return std::nullopt;
             long long n = 0;
-            const bool ok = flag == "--fps" ? parse_number(*v, cl.fps, 1, 1000) : parse_number(*v, n, 0LL, 1LL << 40);
+            const bool ok = flag == "--fps" ? parse_number(*v, cl.fps, 1, 1000) : parse_number(*v, n, 0LL, kMostFrames);
             if (!ok) return bad_value(*v);
             if (flag == "--frames") cl.frames = n;
         } else if (flag == "--level" || flag == "--dump-level") {
@@ -147,7 +168,7 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             if (!path(file)) return std::nullopt;
             cl.render_file = *file;
         } else {
-            error = "unknown option '" + flag + "'";
+            error = "unknown option '" + printable(flag) + "'";
             return std::nullopt;
         }
     }

@@ -30,7 +30,7 @@ bool DataFolderLock::acquire(const std::filesystem::path& folder, std::string& e
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
-    engine::Storage(folder).remove_stale_temporaries();
+    engine::Storage(folder, fd_).remove_stale_temporaries();
     return true;
 }
 

@@ -17,6 +17,8 @@ public:
     // Takes the lock, then removes the temporary files that a killed game left there.
     // False, with `error` saying why, when another game holds the folder.
     bool acquire(const std::filesystem::path& folder, std::string& error);
+    // The locked folder's descriptor, for the game's saves to go through; -1 before a lock.
+    int folder() const { return fd_; }
 
 private:
     int fd_ = -1;

@@ -17,8 +17,8 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     // Runs in `data_dir`; with an empty path, in a fresh temporary directory that is
-    // removed again with the harness.
-    explicit Harness(std::filesystem::path data_dir = {});
+    // removed again with the harness. `data_folder` is as BlindspotGame's.
+    explicit Harness(std::filesystem::path data_dir = {}, int data_folder = -1);
     ~Harness();
 
     BlindspotGame& game() { return *game_; }
@@ -26,7 +26,8 @@ public:
     engine::Engine& engine() { return game_->engine(); }
     const std::filesystem::path& data_dir() const { return data_dir_; }
 
-    // Frames of the harness's own delta (1/60 s unless set), or of a given one.
+    // Frames of the harness's own delta (1/60 s unless set), or of a given one. Once a stop
+    // signal has come (StopSignals), throws RunStopped instead of running the next frame.
     void frames(int count) { frames(count, frame_delta_); }
     void frames(int count, double delta);
     void set_frame_delta(double delta) { frame_delta_ = delta; }

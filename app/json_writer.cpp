@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/number_text.h"
+#include "app/printable_text.h"
 
 namespace blindspot {
 
@@ -93,8 +94,14 @@ JsonWriter& JsonWriter::value(engine::Vec2 v) {
 JsonWriter& JsonWriter::value(std::string_view v) {
     before_value(false);
     out_ += '"';
-    for (char c : v) {
-        if (c == '"' || c == '\\') {
+    for (std::size_t at = 0; at < v.size();) {
+        const char c = v[at];
+        // JSON is UTF-8: a byte that is not (a folder name in another encoding) becomes
+        // U+FFFD, the replacement character, rather than make the whole text invalid.
+        const std::size_t length = utf8_sequence_length(v, at);
+        if (length == 0) {
+            out_ += "\\ufffd";
+        } else if (c == '"' || c == '\\') {
             out_ += '\\';
             out_ += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
@@ -102,8 +109,9 @@ JsonWriter& JsonWriter::value(std::string_view v) {
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
             out_ += escaped;
         } else {
-            out_ += c;
+            out_.append(v.substr(at, length));
         }
+        at += length == 0 ? 1 : length;
     }
     out_ += '"';
     return *this;

@@ -10,10 +10,13 @@
 #include "app/harness.h"
 #include "app/level_json.h"
 #include "app/level_picture.h"
+#include "app/output_file.h"
+#include "app/printable_text.h"
 #include "app/run_outcome.h"
 #include "app/run_plan.h"
 #include "app/startup_report.h"
 #include "app/state_json.h"
+#include "app/stop_signals.h"
 #include "app/touch_recorder.h"
 #include "app/touch_script.h"
 #include "bot/autoplay.h"
@@ -49,14 +52,66 @@ int render_level(int level, const std::filesystem::path& file) {
     return 0;
 }
 
-// A recording is written at the end of the run: a file that cannot be made then would
-// lose the run, so its folder is checked first.
-std::string record_target_fault(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return "cannot record to " + file.string() + ": no folder " + folder.string();
-    if (std::filesystem::is_directory(file, ec)) return "cannot record to " + file.string() + ": it is a folder";
+// The recording and the screenshot are written at the end of the run: a file that cannot
+// be made then would lose the run, so both are checked first, against each other and
+// against what the run reads.
+std::string output_targets_fault(const CommandLine& cl, const std::filesystem::path& data_dir) {
+    std::vector<std::filesystem::path> inputs;
+    if (cl.script) inputs.push_back(*cl.script);
+    if (!data_dir.empty()) {
+        inputs.push_back(data_dir / blindspot::GlobalVariableScope::kSettingsFile);
+        inputs.push_back(data_dir / blindspot::GlobalVariableScope::kProgressFile);
+    }
+    if (cl.record) {
+        if (std::string fault = blindspot::output_fault(*cl.record, inputs); !fault.empty()) return fault;
+        inputs.push_back(*cl.record);
+    }
+    if (cl.screenshot) return blindspot::output_fault(*cl.screenshot, inputs);
     return {};
+}
+
+// The per-user data folder as the XDG rules give it: an empty or relative XDG_DATA_HOME
+// is ignored (SDL would take it as it stands: "" gives a folder in /).
+std::optional<std::filesystem::path> per_user_data_dir(std::string& error) {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && (*xdg == '\0' || *xdg != '/')) unsetenv("XDG_DATA_HOME");
+    char* pref = SDL_GetPrefPath("blindspot", "blindspot");
+    if (!pref) {
+        error = std::string("no per-user data directory (") + SDL_GetError() + "); use --data-dir";
+        return std::nullopt;
+    }
+    std::filesystem::path dir = pref;
+    SDL_free(pref);
+    return dir;
+}
+
+std::optional<std::filesystem::path> given_data_dir(const std::filesystem::path& dir, std::string& error) {
+    const std::string refusal = "cannot use '" + blindspot::printable(dir.string()) + "' as the data directory: ";
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(dir, ec)) && !std::filesystem::is_directory(dir, ec)) {
+        error = refusal + "it is not a folder";
+        return std::nullopt;
+    }
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        error = refusal + (ec ? ec.message() : "it cannot be made");
+        return std::nullopt;
+    }
+    return dir;
+}
+
+// Draws the last frame off-screen into the PNG, through a staging file beside it.
+bool write_screenshot(const std::filesystem::path& file, engine::Engine& engine, const engine::DrawList& overlay,
+                      std::string& error) {
+    engine::SdlOffscreen offscreen(BlindspotGame::assets_directory());
+    offscreen.render(engine, overlay);
+    const std::filesystem::path staged = blindspot::staging_name(file);
+    if (!offscreen.save_png(staged, error)) {
+        std::error_code ec;
+        std::filesystem::remove(staged, ec);
+        error = "cannot write " + blindspot::printable(file.string()) + ": " + error;
+        return false;
+    }
+    return blindspot::publish_staged_png(staged, file, error);
 }
 
 // `uneven` tells of a headless run whose frames were not all of one length.
@@ -106,7 +161,7 @@ int finish(const CommandLine& cl, BlindspotGame& game, const std::filesystem::pa
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string error;
     const auto cl = blindspot::parse_command_line(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!cl) {
@@ -119,6 +174,7 @@ int main(int argc, char** argv) {
     }
     if (cl->dump_level) return dump_level(*cl->dump_level);
     if (cl->render_level) return render_level(*cl->render_level, cl->render_file);
+    blindspot::StopSignals::install();
     if (cl->headless) headless_video();
     const blindspot::bot::PlayerOptions player{cl->careful_player ? blindspot::bot::PlayerKind::careful : blindspot::bot::PlayerKind::expert,
                                                cl->seed.value_or(1), !cl->no_stealth};
@@ -127,26 +183,21 @@ int main(int argc, char** argv) {
     };
     if (cl->autoplay_all && cl->careful_player) return blindspot::run_careful_catalogue(1.0 / cl->fps, std::cout, player.stealth);
     if (cl->autoplay_all) return blindspot::autoplay_all(play, 1.0 / cl->fps, std::cout);
-    if (cl->record) {
-        if (const std::string fault = record_target_fault(*cl->record); !fault.empty()) return fail(fault);
-    }
 
+    // The bot plays in a folder of its own unless told otherwise: its result is not the
+    // player's progress.
+    const bool own_data_dir = cl->autoplay && !cl->data_dir;
     std::filesystem::path data_dir;
-    if (cl->data_dir) {
-        data_dir = *cl->data_dir;
-        std::error_code ec;
-        std::filesystem::create_directories(data_dir, ec);
-        if (!std::filesystem::is_directory(data_dir, ec)) return fail("cannot use '" + data_dir.string() + "' as the data directory");
-    } else if (char* pref = SDL_GetPrefPath("blindspot", "blindspot")) {
-        data_dir = pref;
-        SDL_free(pref);
-    } else {
-        return fail(std::string("no per-user data directory (") + SDL_GetError() + "); use --data-dir");
+    if (!own_data_dir) {
+        const auto dir = cl->data_dir ? given_data_dir(*cl->data_dir, error) : per_user_data_dir(error);
+        if (!dir) return fail(error);
+        data_dir = *dir;
     }
+    if (const std::string fault = output_targets_fault(*cl, data_dir); !fault.empty()) return fail(fault);
 
     blindspot::DataFolderLock folder_lock;
-    if (!folder_lock.acquire(data_dir, error)) {
-        std::cerr << "blindspot: " << error << "\n";
+    if (!own_data_dir && !folder_lock.acquire(data_dir, error)) {
+        std::cerr << "blindspot: " << blindspot::printable(error) << "\n";
         return 1;
     }
 
@@ -159,29 +210,34 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path assets = BlindspotGame::assets_directory();
     if (cl->headless) {
-        blindspot::Harness harness(data_dir);
+        blindspot::Harness harness(data_dir, folder_lock.folder());
         harness.set_frame_delta(1.0 / cl->fps);
         // Every headless run records, so that an autoplay run ends alike with --record or without.
         blindspot::TouchRecorder recorder(harness.engine());
         BlindspotGame& game = harness.game();
         int exit_code = 0;
-        if (cl->autoplay) {
-            exit_code = blindspot::autoplay_to_end(play, harness, *cl->autoplay, std::cout, recorder);
-        } else if (blindspot::play_headless(harness, plan, error) != 0) {
+        try {
+            if (cl->autoplay) {
+                exit_code = blindspot::autoplay_to_end(play, harness, *cl->autoplay, std::cout, recorder);
+            } else if (blindspot::play_headless(harness, plan, error) != 0) {
+                exit_code = fail(error);
+            }
+        } catch (const blindspot::RunStopped&) {
+            // The run ends here as at its last frame; the signal's status comes after the reports.
+        }
+        // A screenshot that cannot be written loses neither the recording nor the state.
+        if (cl->screenshot && !write_screenshot(*cl->screenshot, game.engine(), plan.pad().focus_outline(), error)) {
             exit_code = fail(error);
         }
-        if (cl->screenshot) {
-            engine::SdlOffscreen offscreen(assets);
-            offscreen.render(game.engine(), plan.pad().focus_outline());
-            if (!offscreen.save_png(*cl->screenshot, error)) return fail("cannot write " + cl->screenshot->string() + ": " + error);
-        }
-        return finish(*cl, game, data_dir, exit_code, &recorder, harness.ran_other_deltas());
+        return finish(*cl, game, harness.data_dir(), exit_code, &recorder, harness.ran_other_deltas());
     }
 
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     // Outside a Wayland session only X can show the window: SDL would otherwise go on to
     // try Wayland when X fails, whose library prints a line of its own.
     if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // The stop signals are ours (StopSignals): SDL's would turn only two of them into a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     engine::SdlWindow window(assets);
     if (!window.open(cl->fullscreen, error)) {
         std::cerr << "blindspot: cannot open a window (" << error << "); to run without a display, use --headless\n";
@@ -192,13 +248,13 @@ int main(int argc, char** argv) {
         std::cerr << "blindspot: no audio device; playing without sound\n";
         audio = engine::make_null_audio_backend(assets / "audio");
     }
-    BlindspotGame game(data_dir, std::move(audio));
+    BlindspotGame game(data_dir, std::move(audio), folder_lock.folder());
     std::optional<blindspot::TouchRecorder> recorder;
     if (cl->record) recorder.emplace(game.engine());
     auto last = std::chrono::steady_clock::now();
     bool was_active = true;
     int exit_code = 0;
-    for (long long frame = 0;;) {
+    for (long long frame = 0; !blindspot::StopSignals::caught();) {
         engine::PadInput keys;
         if (!window.pump_events(game.engine(), keys)) break;
         // Out of sight or out of focus, a level in play pauses and every sound holds.
@@ -229,7 +285,10 @@ int main(int argc, char** argv) {
         window.render(game.engine(), plan.pad().focus_outline());
         const bool last_frame = cl->frames && frame + 1 >= *cl->frames;
         if (cl->screenshot && (last_frame || game.engine().quit_requested())) {
-            if (!window.save_png(*cl->screenshot, error)) std::cerr << "blindspot: " << error << "\n";
+            const std::filesystem::path staged = blindspot::staging_name(*cl->screenshot);
+            if (!window.save_png(staged, error) || !blindspot::publish_staged_png(staged, *cl->screenshot, error)) {
+                exit_code = fail(error);
+            }
         }
         window.present();
         blindspot::report_presented_frame(frame);
@@ -238,4 +297,19 @@ int main(int argc, char** argv) {
     }
     SDL_Quit();
     return finish(*cl, game, data_dir, exit_code, recorder ? &*recorder : nullptr);
+}
+
+int main(int argc, char** argv) {
+    // Whatever the environment holds (a TMPDIR that is not a folder, ...) ends in one line
+    // and status 2, not an abort.
+    int status = 2;
+    try {
+        status = run(argc, argv);
+    } catch (const blindspot::RunStopped&) {
+        // Stopped before any report was due (autoplay all): its folders are gone with it.
+    } catch (const std::exception& e) {
+        status = fail(blindspot::printable(e.what()));
+    }
+    if (blindspot::StopSignals::caught()) blindspot::StopSignals::end_by_caught_signal();
+    return status;
 }

@@ -1,6 +1,5 @@
 #include "app/number_text.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -81,9 +80,10 @@ bool parse_float(std::string_view text, float& out) {
     }
     if (at != text.size()) return false;
     const std::string copy(text);
-    errno = 0;
     const float value = std::strtof(copy.c_str(), nullptr);
-    if (errno == ERANGE) return false;
+    // Too small a number comes out as the nearest float, subnormal or zero, as from_chars
+    // would give it; only one beyond the largest float is refused.
+    if (std::isinf(value)) return false;
     out = value;
     return true;
 }

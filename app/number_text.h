@@ -15,7 +15,8 @@ std::string shortest_text(double v);
 std::string shortest_text(float v);
 
 // A decimal number as std::from_chars reads it ("12.5", "-.5", "3e2"), nothing else before or
-// after it; false for any other text and for a number beyond a float's range.
+// after it; false for any other text and for a number beyond the largest float. A number
+// nearer zero than the smallest float reads as the nearest one ("1e-38", "1e-50" is 0).
 bool parse_float(std::string_view text, float& out);
 
 }  // namespace blindspot

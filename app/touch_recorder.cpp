@@ -1,12 +1,10 @@
 #include "app/touch_recorder.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <set>
 
 #include "app/number_text.h"
+#include "app/output_file.h"
 
 namespace blindspot {
 namespace {
@@ -69,15 +67,7 @@ std::string TouchRecorder::script(long long frames_run, const std::vector<std::s
 }
 
 bool write_text_file(const std::filesystem::path& file, const std::string& text, std::string& error) {
-    errno = 0;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << text;
-    if (out) out.close();
-    if (!out) {
-        error = "cannot write " + file.string() + (errno ? std::string(": ") + std::strerror(errno) : std::string());
-        return false;
-    }
-    return true;
+    return write_output(file, std::vector<std::uint8_t>(text.begin(), text.end()), error);
 }
 
 }  // namespace blindspot

@@ -1,13 +1,18 @@
 #include "app/touch_script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/key_bindings.h"
 #include "app/number_text.h"
+#include "app/printable_text.h"
 #include "app/targets.h"
 
 namespace blindspot {
@@ -22,13 +27,15 @@ bool number(const std::string& text, T& out) {
 bool number(const std::string& text, float& out) { return parse_float(text, out); }
 
 std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd) {
-    if (!number(words[0], cmd.frame) || cmd.frame < 0) return "the frame '" + words[0] + "' is not a whole number >= 0";
+    if (!number(words[0], cmd.frame) || cmd.frame < 0 || cmd.frame > kMostFrames) {
+        return "the frame '" + printable(words[0]) + "' is not a whole number from 0 to " + std::to_string(kMostFrames);
+    }
     if (words.size() < 2) return "a command is missing after the frame";
     const std::string& verb = words[1];
     const auto finger_at = [&](std::size_t i, std::size_t max_words) -> std::string {
-        if (words.size() > max_words) return "too many arguments for '" + verb + "'";
+        if (words.size() > max_words) return "too many arguments for '" + printable(verb) + "'";
         if (words.size() == max_words && (!number(words[i], cmd.finger) || cmd.finger < 0)) {
-            return "the finger '" + words[i] + "' is not a whole number >= 0";
+            return "the finger '" + printable(words[i]) + "' is not a whole number >= 0";
         }
         return {};
     };
@@ -55,7 +62,9 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd
         cmd.kind = ScriptCommand::Kind::hold;
         if (words.size() != 4) return "'hold' needs TARGET and FRAMES";
         cmd.target = words[2];
-        if (!number(words[3], cmd.hold_frames) || cmd.hold_frames < 1) return "FRAMES must be a whole number >= 1";
+        if (!number(words[3], cmd.hold_frames) || cmd.hold_frames < 1 || cmd.hold_frames > kMostFrames) {
+            return "FRAMES must be a whole number from 1 to " + std::to_string(kMostFrames);
+        }
         return {};
     }
     if (verb == "key" || verb == "pad") {
@@ -64,13 +73,13 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd
         const std::string what = verb == "key" ? "key" : "gamepad button";
         if (words.size() != 4) return "'" + verb + "' needs a NAME and down or up";
         if (!find_binding(source, words[2])) {
-            return "unknown " + what + " '" + words[2] + "' (known: " + binding_names(source) + ")";
+            return "unknown " + what + " '" + printable(words[2]) + "' (known: " + binding_names(source) + ")";
         }
-        if (words[3] != "down" && words[3] != "up") return "a " + what + " goes 'down' or 'up', not '" + words[3] + "'";
+        if (words[3] != "down" && words[3] != "up") return "a " + what + " goes 'down' or 'up', not '" + printable(words[3]) + "'";
         cmd.key = {source, words[2], words[3] == "down"};
         return {};
     }
-    return "unknown command '" + verb + "'";
+    return "unknown command '" + printable(verb) + "'";
 }
 
 }  // namespace
@@ -85,23 +94,56 @@ long long TouchScript::last_frame() const {
 }
 
 std::optional<TouchScript> load_touch_script(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = file.string() + ": cannot be read";
+    const std::string name = printable(file.string());
+    // Non-blocking, so that a pipe with no writer cannot hang the start.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = name + ": cannot be read: " + std::strerror(errno);
         return std::nullopt;
     }
-    TouchScript script{file, {}};
     std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        if (const auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::istringstream words_in(text);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = name + (S_ISDIR(info.st_mode) ? ": is a folder, not a script" : ": is not a regular file");
+    } else if (std::size_t(info.st_size) > kMostScriptBytes) {
+        error = name + ": larger than " + std::to_string(kMostScriptBytes >> 20) + " MB, too large for a script";
+    } else {
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = name + ": cannot be read: " + std::strerror(errno);
+            if (n <= 0) break;
+            text.append(buffer, std::size_t(n));
+            if (text.size() > kMostScriptBytes) {
+                error = name + ": grew past " + std::to_string(kMostScriptBytes >> 20) + " MB while read";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (!error.empty()) return std::nullopt;
+    return parse_touch_script(file, text, error);
+}
+
+std::optional<TouchScript> parse_touch_script(const std::filesystem::path& file, std::string_view text,
+                                              std::string& error) {
+    TouchScript script{file, {}};
+    std::size_t at = 0;
+    for (int line = 1; at < text.size(); ++line) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view content = text.substr(at, end - at);
+        at = end + 1;
+        if (const auto hash = content.find('#'); hash != std::string_view::npos) content = content.substr(0, hash);
+        std::istringstream words_in{std::string(content)};
         std::vector<std::string> words;
         for (std::string w; words_in >> w;) words.push_back(w);
         if (words.empty()) continue;
         ScriptCommand cmd;
         cmd.line = line;
         if (const std::string fault = parse_line(words, cmd); !fault.empty()) {
-            error = file.string() + ":" + std::to_string(line) + ": " + fault;
+            error = printable(file.string()) + ":" + std::to_string(line) + ": " + fault;
             return std::nullopt;
         }
         script.commands.push_back(cmd);
@@ -126,8 +168,10 @@ bool ScriptPlayer::before_frame(engine::Engine& engine, long long frame, engine:
             ++it;
         }
     }
-    for (const ScriptCommand& cmd : script_.commands) {
-        if (cmd.frame != frame) continue;
+    const auto& commands = script_.commands;
+    while (next_ < commands.size() && commands[next_].frame < frame) ++next_;
+    for (; next_ < commands.size() && commands[next_].frame == frame; ++next_) {
+        const ScriptCommand& cmd = commands[next_];
         switch (cmd.kind) {
             case ScriptCommand::Kind::press:
                 engine.touch().queue({Type::press, cmd.finger, cmd.view});

@@ -119,9 +119,17 @@ namespace {
 // Far more than any rounding in the bounds below, far less than a world unit.
 constexpr float kReachMargin = 0.01f;
 
-b2Transform box2d_pose(const Transform& world) { return {metres(world.t), b2Rot(world.rotation())}; }
-
 }  // namespace
+
+b2Transform box2d_pose(const Transform& world) {
+    // Not b2Rot(angle): that takes sinf and cosf from the C library, whose last bits differ
+    // between the native and the web build.
+    const float angle = world.rotation();
+    b2Rot rotation;
+    rotation.s = trig::sin(angle);
+    rotation.c = trig::cos(angle);
+    return {metres(world.t), rotation};
+}
 
 SensorArea::SensorArea(std::string name) : Node(std::move(name)) {}
 

@@ -12,6 +12,10 @@ struct b2Transform;
 namespace engine {
 
 // A solid, immovable rectangle centred on the object, turned with it.
+// A world transform as Box2D's pose in metres, its rotation's sine and cosine from
+// engine::trig, so that every build turns a sensor alike to the last bit.
+b2Transform box2d_pose(const Transform& world);
+
 class StaticBody : public Node {
 public:
     StaticBody(std::string name, Vec2 size);

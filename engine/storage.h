@@ -21,7 +21,9 @@ struct FileRead {
     std::string error;
 };
 
-// Per-user files in one directory.
+// Per-user files in one directory, reached through the directory's own descriptor: a
+// folder renamed or swapped under a running game takes its saves along, and a game that
+// holds a lock on the folder saves into the very folder it locked.
 class Storage {
 public:
     // More than any save file holds; the rest of a huge file is never read.
@@ -30,28 +32,53 @@ public:
     static constexpr int kBadCopies = 10;
 
     explicit Storage(std::filesystem::path directory);
-    virtual ~Storage() = default;
+    // Works in the folder open as `folder` (a copy of the descriptor is kept), which is
+    // `directory` by name; with -1, as the constructor above.
+    Storage(std::filesystem::path directory, int folder);
+    virtual ~Storage();
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
 
     const std::filesystem::path& directory() const { return directory_; }
+    // Whether anything stands at the name, a broken link included: a first-run default must
+    // never be written over a save that could not be reached.
     bool exists(const std::string& name) const;
     virtual FileRead load(const std::string& name) const;
     // The whole file, or nothing when it cannot be read.
     std::optional<std::vector<std::uint8_t>> read(const std::string& name) const;
     // Writes a temporary file of its own beside the old one, flushes it, renames it over
     // the old one and syncs the directory, so a failed or interrupted save, or a power
-    // cut, never loses what was there. On failure `error` says why.
+    // cut, never loses what was there. A link is written through: its target is replaced,
+    // beside itself, and a link whose target cannot be reached is refused. The old file's
+    // mode and owner stay; a file with hard links is rewritten in place, so that every
+    // name keeps it. On failure `error` says why.
     bool write(const std::string& name, const std::vector<std::uint8_t>& bytes, std::string& error) const;
     // Copies the file aside as NAME.bad, moving older bad copies along to NAME.bad.1 and
-    // on; the oldest beyond ten is dropped. Returns whether the copy was made.
+    // on; the oldest beyond ten is dropped. Returns whether the copy was made; a copy that
+    // cannot be written whole is not left behind.
     bool keep_bad_copy(const std::string& name) const;
-    // Removes the temporary files that a killed game left behind. Only the one game that
-    // holds the folder may call it, or it could take another's save in flight.
+    // Removes the temporary files that a killed game left behind: regular files by the
+    // names this class gives them, nothing else. Only the one game that holds the folder
+    // may call it, or it could take another's save in flight.
     void remove_stale_temporaries() const;
 
     static std::string bad_copy_name(const std::string& name, int age);
 
 private:
+    // A name relative to the folder's descriptor, or a whole path.
+    struct At {
+        int dir;
+        std::string name;
+    };
+    At at(const std::string& name) const;
+    std::string link_fault(const std::string& name, int why) const;
+    std::optional<std::string> link_target(const std::string& name, std::string& error) const;
+    bool write_in_place(const std::string& target, const std::vector<std::uint8_t>& bytes, std::string& error) const;
+    void sync_folder_of(const std::string& path) const;
+    bool is_plain_file(const std::string& name) const;
+
     std::filesystem::path directory_;
+    int folder_ = -1;
 };
 
 // Little-endian encoding of the save files' fields.

@@ -46,18 +46,15 @@ void capture_highlight::update(double delta) {
 }
 
 void capture_highlight::catch_first_light() {
-    // The sweep ran earlier in this frame and has not moved anything since, so the light
-    // whose condition holds now is the one that caught the agent.
+    // The sweep that failed the level ran earlier in this frame and named the light; the
+    // condition itself may no longer hold (a stealth entry that completed since).
     const auto& lights = room_->DetectLightArray;
-    for (std::size_t i = 0; i < lights.size(); ++i) {
-        if (detect_light_catches(lights[i], g.PlayerStatus)) {
-            CaughtLight = static_cast<int>(i);
-            CaughtLightClass = lights[i].LightClass;
-            time_ = 0.0;
-            add_outline_of(lights[i]);
-            return;
-        }
-    }
+    const int caught = room_->CatchingLight;
+    if (caught < 0 || static_cast<std::size_t>(caught) >= lights.size()) return;
+    CaughtLight = caught;
+    CaughtLightClass = lights[static_cast<std::size_t>(caught)].LightClass;
+    time_ = 0.0;
+    add_outline_of(lights[static_cast<std::size_t>(caught)]);
 }
 
 void capture_highlight::add_outline_of(const DetectLight& light) {

@@ -86,9 +86,11 @@ void game_room::update(double delta) {
             animate_detect_light(light, g.PlayerConsumedTime, delta, g.PlayerStatus);
         }
     }
-    for (const DetectLight& light : DetectLightArray) {
-        if (detect_light_catches(light, g.PlayerStatus)) {
+    CatchingLight = -1;
+    for (std::size_t i = 0; i < DetectLightArray.size(); ++i) {
+        if (detect_light_catches(DetectLightArray[i], g.PlayerStatus)) {
             g.PlayerGameStatus = GlobalVariableScope::PlayerGameStatusFailed;
+            if (CatchingLight < 0) CatchingLight = static_cast<int>(i);
         }
     }
 

@@ -69,6 +69,10 @@ public:
     Vec2 PlayerInfoPosition{};
     Vec2 PlayerGoalPosition{};
     std::vector<DetectLight> DetectLightArray;
+    // The index of the first light whose catch condition held in the sweep that failed the
+    // level, or -1. Kept, because the stealth state can change later in that very frame
+    // (an entry completing), after which the condition no longer holds.
+    int CatchingLight = -1;
 
     std::vector<bool> LevelHaveTop;
     std::vector<bool> LevelHaveButtom;

@@ -7,8 +7,8 @@
 
 namespace blindspot {
 
-BlindspotGame::BlindspotGame(std::filesystem::path data_dir, std::unique_ptr<engine::AudioBackend> audio)
-    : storage_(std::move(data_dir)), engine_(std::move(audio)), state_(storage_) {
+BlindspotGame::BlindspotGame(std::filesystem::path data_dir, std::unique_ptr<engine::AudioBackend> audio, int data_folder)
+    : storage_(std::move(data_dir), data_folder), engine_(std::move(audio)), state_(storage_) {
     std::unique_ptr<engine::Node> root = build_root_node(state_);
     GlobalVariableScope::Rooms rooms;
     rooms.Splash_room = &root->get("Splash_room");

@@ -14,7 +14,9 @@ namespace blindspot {
 // object tree enters the engine and every set-up runs.
 class BlindspotGame {
 public:
-    BlindspotGame(std::filesystem::path data_dir, std::unique_ptr<engine::AudioBackend> audio);
+    // `data_folder`, when not -1, is `data_dir` open (the lock's descriptor): the saves go
+    // to that very folder, whatever is put at its name later.
+    BlindspotGame(std::filesystem::path data_dir, std::unique_ptr<engine::AudioBackend> audio, int data_folder = -1);
 
     engine::Engine& engine() { return engine_; }
     GlobalVariableScope& state() { return state_; }

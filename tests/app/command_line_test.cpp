@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <fstream>
+#include <sys/stat.h>
 
 #include "app/command_line.h"
 #include "app/level_json.h"
@@ -65,6 +66,50 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
     }
 }
 
+// General rules of the parser, for every flag: none given twice, and no value that is the
+// next flag (a forgotten value would make a folder named "--headless").
+TEST(CommandLine, RefusesARepeatedFlagAndAFlagTakenForAValue) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {{"--level", "1", "--level", "2"}, "--level is given twice"},
+        {{"--headless", "--headless"}, "--headless is given twice"},
+        {{"--help", "-h"}, "-h is given twice"},
+        {{"--record", "a", "--frames", "3", "--record", "b"}, "--record is given twice"},
+        {{"--data-dir", "--headless"}, "--data-dir needs a value, not the flag '--headless'"},
+        {{"--script", "-h"}, "not the flag '-h'"},
+        {{"--render-level", "1", "--headless"}, "not the flag '--headless'"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse_command_line(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(parse_command_line({"--level", "-1"}, error));
+    EXPECT_NE(error.find("bad value '-1'"), std::string::npos) << "a negative number is a value: " << error;
+    const auto cl = parse_command_line({"--data-dir", "./--headless"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->data_dir, std::filesystem::path("./--headless"));
+}
+
+// Whatever bytes an argument holds, the message shows them escaped: no terminal escape
+// sequence gets through.
+TEST(CommandLine, MessagesShowControlBytesEscaped) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--\x1b[2Jbogus"}, {"--fps", "\x1b]0;title\x07"}, {"--level", "\xff\xfe"}, {"--\xc2\x9b" "31m"}}) {
+        std::string error;
+        EXPECT_FALSE(parse_command_line(args, error));
+        EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+        EXPECT_EQ(error.find('\x07'), std::string::npos) << error;
+        EXPECT_EQ(error.find('\xff'), std::string::npos) << error;
+        EXPECT_EQ(error.find("\xc2\x9b"), std::string::npos) << error;
+        EXPECT_NE(error.find("\\x"), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLine, AcceptsTheLevelToolsAndTheWaysToAutoplay) {
     std::string error;
     auto cl = parse_command_line({"--render-level", "7", "maze.png"}, error);
@@ -99,6 +144,42 @@ TEST(TouchScript, ABadLineNamesTheFileTheLineAndTheFault) {
         EXPECT_NE(error.find(file + ":3:"), std::string::npos) << error;
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     }
+}
+
+// Frames run up to 2^40; a larger frame or hold is refused rather than overflow the sums
+// (a hold of 2^63 frames used to end the run before frame 0).
+TEST(TouchScript, FrameNumbersHaveABoundAndAreRefusedPastIt) {
+    TempDir dir;
+    const std::string bound = std::to_string(blindspot::kMostFrames);
+    const std::string past = std::to_string(blindspot::kMostFrames + 1);
+    for (const std::string& line : std::vector<std::string>{past + " press 1 1", "9223372036854775807 tap lobby_start",
+                                    "0 hold lobby_start 9223372036854775807", "0 hold lobby_start " + past}) {
+        std::string error;
+        EXPECT_FALSE(blindspot::load_touch_script(write_script(dir, line + "\n"), error)) << line;
+        EXPECT_NE(error.find(bound), std::string::npos) << error;
+    }
+    std::string error;
+    const auto script = blindspot::load_touch_script(write_script(dir, bound + " hold lobby_start " + bound + "\n"), error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->last_frame(), 2 * blindspot::kMostFrames);
+}
+
+TEST(TouchScript, OnlyARegularFileIsAScript) {
+    TempDir dir;
+    mkfifo((dir / "pipe").c_str(), 0600);
+    for (const std::string& file : {dir.path().string(), std::string("/dev/zero"), (dir / "pipe").string()}) {
+        std::string error;
+        EXPECT_FALSE(blindspot::load_touch_script(file, error)) << file;
+        EXPECT_NE(error.find(file + ": is"), std::string::npos) << error;
+    }
+}
+
+TEST(TouchScript, ABadLineIsShownWithItsControlBytesEscaped) {
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(blindspot::load_touch_script(write_script(dir, "3 \x1b[2J\x1b]0;x\x07 down\n"), error));
+    EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+    EXPECT_NE(error.find("unknown command '\\x1B[2J\\x1B]0;x\\x07'"), std::string::npos) << error;
 }
 
 TEST(TouchScript, ParsesCommandsAndKnowsWhereItEnds) {
@@ -228,6 +309,6 @@ TEST(Program, RecordingIntoAMissingFolderFailsBeforeTheRun) {
     const std::string record = (dir / "no-such-folder" / "run.script").string();
     const ProgramRun run = run_blindspot("--headless --data-dir " + dir.path().string() + " --frames 5 --record " + record);
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_NE(run.out.find("cannot record to " + record), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("cannot write " + record + ": no folder"), std::string::npos) << run.out;
     EXPECT_FALSE(std::filesystem::exists(dir / "Settings.data")) << "the run should not have started";
 }

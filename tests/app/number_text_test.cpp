@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -71,6 +73,16 @@ TEST(ParseFloat, TakesWhatFromCharsTakes) {
         float got = -1.0f;
         EXPECT_TRUE(parse_float(text, got)) << text;
         EXPECT_EQ(got, expected) << text;
+    }
+}
+
+// Numbers nearer zero than the smallest normal float are floats all the same (subnormal).
+TEST(ParseFloat, TakesNumbersBelowTheSmallestNormalFloat) {
+    for (const char* text : {"1e-38", "1.4e-45", "-2e-40"}) {
+        float got = 7.0f;
+        EXPECT_TRUE(parse_float(text, got)) << text;
+        EXPECT_EQ(got, std::strtof(text, nullptr)) << text;
+        EXPECT_NE(got, 0.0f) << text;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/physics_bodies.h"
+#include "engine/trig.h"
 #include "engine_fixture.h"
 
 using engine::Node;
@@ -115,6 +116,9 @@ public:
 
     bool touching(const engine::Transform& area, const b2Body& body) {
         sensor_->SetTransform(metres(area.t), area.rotation());
+        // With the game's own sine and cosine, as its sensors turn (SetTransform takes the C
+        // library's); contacts are found from this transform at the start of the step.
+        const_cast<b2Transform&>(sensor_->GetTransform()).q = engine::box2d_pose(area).q;
         body_->SetTransform(body.GetPosition(), body.GetAngle());
         world_.Step(1.0f / 60.0f, 8, 3);
         for (b2Contact* c = world_.GetContactList(); c; c = c->GetNext()) {
@@ -344,3 +348,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"enter Exit Player"}},
                       BodyLeaving{"freed", [](PhysicsFixture& f) { f.agent.free(); }, {"exit Exit Player"}, {}}),
     [](const ::testing::TestParamInfo<BodyLeaving>& param) { return std::string(param.param.name); });
+
+// A turned sensor's pose: its sine and cosine are the game's own, not the C library's, so
+// a browser and a desktop turn a light alike to the last bit.
+TEST(Physics, ASensorsTurnedPoseTakesItsSineAndCosineFromTheGamesTrig) {
+    int differing = 0;
+    for (int i = 0; i <= 20000; ++i) {
+        const float angle = -3.14159f + 6.28318f * static_cast<float>(i) / 20000.0f;
+        const engine::Transform world = engine::Transform::make({120.0f, -40.0f}, angle, {1.0f, 1.0f});
+        const b2Transform pose = engine::box2d_pose(world);
+        const float rotation = world.rotation();
+        if (pose.q.s != engine::trig::sin(rotation) || pose.q.c != engine::trig::cos(rotation)) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+}

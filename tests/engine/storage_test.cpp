@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 #include "engine/storage.h"
 #include "support/failing_writes.h"
@@ -98,23 +100,166 @@ TEST(Storage, TwoSavesInFlightNeverShareATemporaryFile) {
     engine::Storage second(dir.path());
     std::string error;
     // A temporary of another save that is open and half written stays untouched.
-    dir.write("Settings.data.tmp.1.0", {9, 9});
+    dir.write(".Settings.data.blindspot-tmp-1-0", {9, 9});
     ASSERT_TRUE(first.write("Settings.data", {1}, error));
     ASSERT_TRUE(second.write("Settings.data", {2}, error));
-    EXPECT_EQ(dir.read("Settings.data.tmp.1.0"), (std::vector<std::uint8_t>{9, 9}));
+    EXPECT_EQ(dir.read(".Settings.data.blindspot-tmp-1-0"), (std::vector<std::uint8_t>{9, 9}));
     EXPECT_EQ(dir.read("Settings.data"), (std::vector<std::uint8_t>{2}));
 }
 
+// Only regular files by the game's own temporary names go: a shared --data-dir (".",
+// ~/Downloads, /tmp) holds other people's *.tmp files.
 TEST(Storage, StaleTemporariesAreRemovedAndNothingElse) {
     TempDir dir;
     engine::Storage storage(dir.path());
-    for (const char* name : {"Settings.data.tmp", "Settings.data.tmp.4242.0", "GameData.data.tmp.17.3"}) dir.write(name, {1});
-    for (const char* name : {"Settings.data", "GameData.data.bad", "notes.tmp.txt", "GameData.data.bad.2"}) dir.write(name, {2});
-    std::filesystem::create_directory(dir / "GameData.data.tmp");
+    const std::vector<std::string> ours{".Settings.data.blindspot-tmp-4242-0", ".GameData.data.blindspot-tmp-17-3"};
+    const std::vector<std::string> theirs{"thesis.tmp",        "download.tmp.1",           "Settings.data.tmp",
+                                          "Settings.data.tmp.4242.0", "notes.tmp.txt",      "Settings.data",
+                                          "GameData.data.bad", ".x.blindspot-tmp-12-a",     ".blindspot-tmp-1-2",
+                                          "a.blindspot-tmp-1-2"};
+    for (const std::string& name : ours) dir.write(name, {1});
+    for (const std::string& name : theirs) dir.write(name, {2});
+    std::filesystem::create_directory(dir / ".GameData.data.blindspot-tmp-1-1");
+    std::filesystem::create_symlink("thesis.tmp", dir / ".Settings.data.blindspot-tmp-1-5");
     storage.remove_stale_temporaries();
     std::vector<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) left.push_back(entry.path().filename());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"GameData.data.bad", "GameData.data.bad.2", "GameData.data.tmp",
-                                              "Settings.data", "notes.tmp.txt"}));
+    std::vector<std::string> expected = theirs;
+    expected.push_back(".GameData.data.blindspot-tmp-1-1");
+    expected.push_back(".Settings.data.blindspot-tmp-1-5");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+namespace {
+
+struct stat stat_of(const std::filesystem::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info;
+}
+
+}  // namespace
+
+// What stands at a save file's name besides a plain file: each case is set up, saved
+// over, and then looked at.
+TEST(Storage, ASaveKeepsLinksModesAndOtherNamesOfTheFile) {
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> set_up;
+        std::function<void(const TempDir&, bool saved)> check;
+    };
+    const std::vector<std::uint8_t> bytes{4, 5, 6};
+    const std::vector<Case> cases{
+        {"a link to a file elsewhere stays a link, and the file takes the save",
+         [](const TempDir& d) {
+             std::filesystem::create_directory(d / "elsewhere");
+             d.write("elsewhere/real.data", {1});
+             std::filesystem::create_symlink("elsewhere/real.data", d / "GameData.data");
+         },
+         [&](const TempDir& d, bool saved) {
+             EXPECT_TRUE(saved);
+             EXPECT_TRUE(std::filesystem::is_symlink(d / "GameData.data"));
+             EXPECT_EQ(d.read("elsewhere/real.data"), bytes);
+             EXPECT_EQ(std::distance(std::filesystem::directory_iterator(d / "elsewhere"), {}), 1) << "no temporary left";
+         }},
+        {"a link through a link, by an absolute path",
+         [](const TempDir& d) {
+             d.write("real.data", {1});
+             std::filesystem::create_symlink(d / "real.data", d / "middle");
+             std::filesystem::create_symlink("middle", d / "GameData.data");
+         },
+         [&](const TempDir& d, bool saved) {
+             EXPECT_TRUE(saved);
+             EXPECT_TRUE(std::filesystem::is_symlink(d / "GameData.data"));
+             EXPECT_TRUE(std::filesystem::is_symlink(d / "middle"));
+             EXPECT_EQ(d.read("real.data"), bytes);
+         }},
+        {"a link whose target cannot be reached is refused and left as it is",
+         [](const TempDir& d) { std::filesystem::create_symlink("/nonexistent-drive/GameData.data", d / "GameData.data"); },
+         [&](const TempDir& d, bool saved) {
+             EXPECT_FALSE(saved);
+             EXPECT_EQ(std::filesystem::read_symlink(d / "GameData.data"), "/nonexistent-drive/GameData.data");
+         }},
+        {"a link that loops is refused",
+         [](const TempDir& d) { std::filesystem::create_symlink("GameData.data", d / "GameData.data"); },
+         [&](const TempDir& d, bool saved) {
+             EXPECT_FALSE(saved);
+             EXPECT_TRUE(std::filesystem::is_symlink(d / "GameData.data"));
+         }},
+        {"a hard link keeps both names on one file",
+         [](const TempDir& d) {
+             d.write("GameData.data", {1});
+             std::filesystem::create_hard_link(d / "GameData.data", d / "backup.data");
+         },
+         [&](const TempDir& d, bool saved) {
+             EXPECT_TRUE(saved);
+             EXPECT_EQ(d.read("backup.data"), bytes);
+             EXPECT_EQ(stat_of(d / "GameData.data").st_ino, stat_of(d / "backup.data").st_ino);
+         }},
+        {"a read-only file stays read-only",
+         [](const TempDir& d) {
+             d.write("GameData.data", {1});
+             ::chmod((d / "GameData.data").c_str(), 0444);
+         },
+         [&](const TempDir& d, bool saved) {
+             EXPECT_TRUE(saved);
+             EXPECT_EQ(stat_of(d / "GameData.data").st_mode & 07777, 0444u);
+         }},
+        {"a private file stays private",
+         [](const TempDir& d) {
+             d.write("GameData.data", {1});
+             ::chmod((d / "GameData.data").c_str(), 0600);
+         },
+         [&](const TempDir& d, bool saved) {
+             EXPECT_TRUE(saved);
+             EXPECT_EQ(stat_of(d / "GameData.data").st_mode & 07777, 0600u);
+             EXPECT_EQ(d.read("GameData.data"), bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        c.set_up(dir);
+        engine::Storage storage(dir.path());
+        EXPECT_TRUE(storage.exists("GameData.data")) << "anything at the name is there";
+        std::string error;
+        const bool saved = storage.write("GameData.data", bytes, error);
+        EXPECT_EQ(saved, error.empty()) << error;
+        c.check(dir, saved);
+    }
+}
+
+TEST(Storage, ALinkWhoseTargetCannotBeReachedIsUnreadableNotMissing) {
+    TempDir dir;
+    std::filesystem::create_symlink("/nonexistent-drive/GameData.data", dir / "GameData.data");
+    const engine::FileRead file = engine::Storage(dir.path()).load("GameData.data");
+    EXPECT_EQ(file.status, engine::FileRead::Status::unreadable);
+    EXPECT_NE(file.error.find("link to /nonexistent-drive/GameData.data"), std::string::npos) << file.error;
+}
+
+// The folder a game started with keeps its saves, whatever is put at its name later.
+TEST(Storage, SavesFollowTheFolderWhenItIsSwappedUnderTheGame) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "data");
+    engine::Storage storage(dir / "data");
+    std::filesystem::rename(dir / "data", dir / "moved");
+    std::filesystem::create_directory(dir / "data");
+    std::string error;
+    ASSERT_TRUE(storage.write("GameData.data", {3}, error)) << error;
+    EXPECT_EQ(dir.read("moved/GameData.data"), (std::vector<std::uint8_t>{3}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "GameData.data"));
+}
+
+TEST(Storage, ABadCopyThatCannotBeWrittenWholeLeavesNothing) {
+    TempDir dir;
+    dir.write("GameData.data", {1, 2, 3});
+    engine::Storage storage(dir.path());
+    {
+        FailingWrites failing;
+        EXPECT_FALSE(storage.keep_bad_copy("GameData.data"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "GameData.data.bad"));
+    EXPECT_EQ(dir.read("GameData.data"), (std::vector<std::uint8_t>{1, 2, 3}));
 }

@@ -9,9 +9,9 @@
 
 namespace {
 
-std::vector<std::filesystem::path> corpus() {
+std::vector<std::filesystem::path> corpus(const char* folder = "corpus") {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BLINDSPOT_SOURCE_DIR) / "fuzz" / "corpus")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BLINDSPOT_SOURCE_DIR) / "fuzz" / folder)) {
         files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
@@ -44,5 +44,42 @@ TEST(FuzzCorpus, EveryInputLoadsAndPlaysWithoutAFault) {
         const std::vector<std::uint8_t> input = bytes_of(file);
         blindspot::fuzz::run_loaders(input.data(), input.size());
         blindspot::fuzz::run_play(input.data(), input.size());
+    }
+}
+
+TEST(FuzzInputs, APlayInputCutsTheProgressAtItsLengthAndDrivesTheGameWithTheRest) {
+    std::vector<std::uint8_t> input(1 + 11 + 410 + 6, 7);
+    input[0] = 11;
+    const std::uint8_t controls[] = {0, 10, 20, 7, 0, 5};
+    std::copy(std::begin(controls), std::end(controls), input.end() - 6);
+    const auto play = blindspot::fuzz::split_play_input(input.data(), input.size());
+    EXPECT_EQ(play.files.settings.size(), 11u);
+    EXPECT_EQ(play.files.progress.size(), 410u);
+    EXPECT_EQ(play.controls, (std::vector<std::uint8_t>{0, 10, 20, 7, 0, 5}));
+    const auto short_input = blindspot::fuzz::split_play_input(input.data(), 100);
+    EXPECT_EQ(short_input.files.progress.size(), 88u);
+    EXPECT_TRUE(short_input.controls.empty());
+}
+
+TEST(FuzzInputs, ArgumentsLieBetweenZeroBytes) {
+    const std::string input("--level\0" "3\0\0x", 12);
+    const auto args = blindspot::fuzz::split_arguments(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+    EXPECT_EQ(args, (std::vector<std::string>{"--level", "3", "", "x"}));
+}
+
+// The seeds of the script and command-line fuzzers, and what they have kept.
+TEST(FuzzCorpus, EveryScriptAndArgumentVectorParsesOrIsRefusedCleanly) {
+    for (const char* folder : {"corpus_script", "corpus_command_line"}) {
+        const auto files = corpus(folder);
+        ASSERT_GE(files.size(), 5u) << folder;
+        for (const auto& file : files) {
+            SCOPED_TRACE(file.filename().string());
+            const std::vector<std::uint8_t> input = bytes_of(file);
+            if (std::string(folder) == "corpus_script") {
+                blindspot::fuzz::run_script(input.data(), input.size());
+            } else {
+                blindspot::fuzz::run_command_line(input.data(), input.size());
+            }
+        }
     }
 }

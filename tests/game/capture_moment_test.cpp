@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "game/capture_highlight.h"
 #include "game/game_room.h"
+#include "player/game_player.h"
 #include "ui/result_panels.h"
 
 namespace blindspot::testing {
@@ -55,6 +56,32 @@ TEST_F(CaptureMoment, MarksTheCatchingLightAndTheAgentInTheFrameOfTheCatch) {
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(outline.texture(), caught_outline_texture(picture->texture()));
     EXPECT_FALSE(shown("Game_room/LevelFailedInterface")) << "the panel opens on the next frame, as before";
+}
+
+// A catch in the frame whose player update completes a stealth entry: the sweep caught the
+// agent while it was still entering, and the light is marked all the same.
+TEST_F(CaptureMoment, MarksTheLightOfACatchInTheFrameThatCompletesTheStealthEntry) {
+    h.start_level(15);
+    h.frames(5);
+    auto& room = *h.node("Game_room").behaviour_as<game_room>();
+    std::size_t index = 0;
+    while (index < room.DetectLightArray.size() && room.DetectLightArray[index].LightClass != DetectLight::StaticLight) ++index;
+    ASSERT_LT(index, room.DetectLightArray.size()) << "level 15 has a static light";
+    engine::Node& light = *room.DetectLightArray[index].light_object();
+    const engine::Vec2 agent = h.node("Game_room/Player").world_position();
+    light.set_position(light.parent()->world_transform().inverse().apply(agent));
+    auto& player = *h.node("Game_room/Player").behaviour_as<game_player>();
+    g().PlayerStatus = G::PlayerStatusEnterStealth;
+    player.StealthTime = game_player::kStealthTransitionTime - Harness::kFrame / 2.0;
+    h.frames(1);
+    ASSERT_EQ(g().PlayerGameStatus, G::PlayerGameStatusFailed);
+    ASSERT_EQ(g().PlayerStatus, G::PlayerStatusStealth) << "the entry completed in the frame of the catch";
+    EXPECT_EQ(highlight().CaughtLight, static_cast<int>(index));
+    EXPECT_EQ(highlight().CaughtLightClass, DetectLight::StaticLight);
+    EXPECT_NE(h.node("Game_room/CaptureHighlight").child("LightOutline"), nullptr);
+    h.frames(1);
+    EXPECT_EQ(static_cast<engine::Label&>(h.node("Game_room/LevelFailedInterface/Reason")).text(),
+              caught_reason_text(DetectLight::StaticLight));
 }
 
 TEST_F(CaptureMoment, ThePanelOpensInTheNextFrameAndComesInOverTheSetTime) {

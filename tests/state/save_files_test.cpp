@@ -230,6 +230,25 @@ TEST(SaveFiles, ASavePathThatIsAFolderIsLeftAloneAndTheGamePlaysOn) {
     EXPECT_EQ(h.g().failed_saves(), 0) << "nothing was even tried";
 }
 
+// A save file that is a link to a drive not mounted, or a folder the player may not search,
+// is the player's progress out of reach: said once, played on the defaults, never replaced.
+TEST(SaveFiles, ASaveFileLinkedOutOfReachIsSaidOnceAndNeverReplaced) {
+    TempDir dir;
+    const std::filesystem::path target = "/nonexistent-drive/blindspot/GameData.data";
+    std::filesystem::create_symlink(target, dir / "GameData.data");
+    CerrCapture said;
+    blindspot::Harness h(dir.path());
+    h.frames(2);
+    h.g().SaveLevel();
+    h.g().LoadLevel();
+    h.g().SaveLevel();
+    EXPECT_EQ(said.lines(), 1) << said.text();
+    EXPECT_NE(said.text().find("link to " + target.string()), std::string::npos) << said.text();
+    ASSERT_TRUE(std::filesystem::is_symlink(dir / "GameData.data"));
+    EXPECT_EQ(std::filesystem::read_symlink(dir / "GameData.data"), target);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Settings.data")) << "the other file is saved as usual";
+}
+
 // A load of a file that is gone does nothing: what is in memory is the player's progress.
 TEST(SaveFiles, AFileThatVanishesDuringARunLeavesTheProgressInMemory) {
     TempDir dir;

@@ -89,7 +89,7 @@ for ((round = 1; round <= kills; ++round)); do
 done
 # The next start removes the temporary files that the kills left behind.
 "$blindspot" --headless --data-dir "$data" --frames 1 > /dev/null
-left_over=$(find "$data" -name '*.tmp*' | wc -l)
+left_over=$(find "$data" -name '.*.blindspot-tmp-*' | wc -l)
 if ((left_over)); then
   echo "$left_over temporary files left after a clean start" >&2
   exit 1
