@@ -58,7 +58,10 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--headless", "--autoplay", "all", "--record", "x.script"}, {"--headless", "--autoplay", "all", "--data-dir", "d"},
         {"--record", ""},      {"--dump-level", "0"}, {"--dump-level", "31"}, {"--dump-level", "1", "--headless"},
         {"--render-level", "1"}, {"--render-level", "1", ""}, {"--render-level", "31", "x.png"},
-        {"--headless", "--render-level", "1", "x.png"}, {"--headless", "--fullscreen"}};
+        {"--headless", "--render-level", "1", "x.png"}, {"--headless", "--fullscreen"},
+        {"--player", "careful"}, {"--headless", "--no-stealth"}, {"--headless", "--autoplay", "1", "--player", "novice"},
+        {"--headless", "--autoplay", "1", "--seed", "2"}, {"--headless", "--autoplay", "1", "--player", "careful", "--seed", "-1"},
+        {"--headless", "--autoplay", "all", "--player", "careful", "--seed", "2"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse_command_line(args, error)) << args[0];
@@ -127,6 +130,12 @@ TEST(CommandLine, AcceptsTheLevelToolsAndTheWaysToAutoplay) {
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->autoplay, 3);
     EXPECT_EQ(cl->record, std::filesystem::path("run.script"));
+    EXPECT_FALSE(cl->careful_player);
+    cl = parse_command_line({"--headless", "--autoplay", "3", "--player", "careful", "--seed", "7", "--no-stealth"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->careful_player);
+    EXPECT_EQ(cl->seed, 7u);
+    EXPECT_TRUE(cl->no_stealth);
 }
 
 TEST(TouchScript, ABadLineNamesTheFileTheLineAndTheFault) {
