@@ -77,6 +77,13 @@ private:
     };
 
     bool teaches(LevelPlan::Teaches kind) const { return plan_.teaches == kind; }
+    bool large_lights_block_the_way() const {
+        if (plan_.cell_shape != 1) return false;
+        for (const auto& use : level_timings(plan_.level).interaction) {
+            if (use.timetable.AlertTimeEnd <= 1.0) return true;
+        }
+        return false;
+    }
     int key(const Passage& p) const { return grid_.index(p.a) * 2 + (p.horizontal ? 0 : 1); }
     bool route_passage(const Passage& p) const { return route_passages_.count(key(p)) > 0; }
     std::string where(bool route) const { return route ? "on the way" : "off the way"; }
@@ -156,7 +163,9 @@ private:
                             if (shared == b - a + 1) continue;
                             runs.push_back({start, cell, route_count});
                             // Over the way when it can; two runs over the same cells only when nothing else is left.
-                            const double crossing = route_count == 0 ? 0.2 : route_count == 1 ? 3.0 : 1.0;
+                            // Where stealth is the way through, a light sweeps a long stretch of it.
+                            const double crossing = plan_.stealth_corridor ? (route_count >= 3 ? 20.0 : route_count == 0 ? 0.05 : 0.5)
+                                                    : route_count == 0 ? 0.2 : route_count == 1 ? 3.0 : 1.0;
                             weights.push_back(crossing * (shared > 0 ? 0.05 : 1.0));
                         }
                     }
@@ -386,7 +395,10 @@ private:
         }
         std::shuffle(route_free.begin(), route_free.end(), rng_);
         std::shuffle(other_free.begin(), other_free.end(), rng_);
-        const int wanted = static_cast<int>(std::lround(share_ * static_cast<double>(route_free.size())));
+        // A large light that flashes within a second of the first touch cannot be crossed with
+        // room to spare: it goes beside the way, where it guards the dead ends and loops.
+        const double share = large_lights_block_the_way() ? 0.0 : share_;
+        const int wanted = static_cast<int>(std::lround(share * static_cast<double>(route_free.size())));
         const int on_route = std::clamp(std::max(wanted, unique - static_cast<int>(other_free.size())), 0,
                                         std::min(unique, static_cast<int>(route_free.size())));
         if (on_route + static_cast<int>(other_free.size()) < unique) return false;
@@ -563,8 +575,15 @@ std::optional<Candidate> build_candidate(int level, unsigned seed, double route_
     const LevelSummary& summary = level_summary(level);
     const LevelPlan& plan = level_plan(level);
     std::mt19937 rng(seed * 7919u + static_cast<unsigned>(level));
+    // The way wanders: each seed takes its own lean, and the allowance reaches most of the
+    // grid's cells, so that the way takes the long way round through its three cells.
+    constexpr double kLeans[] = {0.6, 0.2, -0.2, -0.6};
+    const int grid_distance = manhattan(to_cell(summary.spawn), to_cell(summary.info)) +
+                              manhattan(to_cell(summary.info), to_cell(summary.exit));
+    const int cells = summary.width * summary.height;
+    const int detour = std::max(plan.detour, std::max(grid_distance, (cells - grid_distance) * 2 / 3));
     MazeRequest request{summary.width, summary.height, to_cell(summary.spawn), to_cell(summary.info), to_cell(summary.exit),
-                        summary.loops, plan.detour, {}, plan.walls};
+                        summary.loops, detour, kLeans[seed % 4], {}, plan.walls};
     if (plan.offgrid_circles) request.forced_open = {{{3, 0}, false}, {{3, 1}, false}, {{0, 0}, false}};
     std::optional<Grid> grid = carve_maze(request, rng);
     if (!grid || grid->loops() != summary.loops || !grid->connected()) {

@@ -99,6 +99,7 @@ std::array<LevelPlan, 31> make_plans() {
     plans[13].teaches = LevelPlan::Teaches::custom_rotating;
     plans[15].teaches = LevelPlan::Teaches::statics;
     plans[17].teaches = LevelPlan::Teaches::statics;
+    for (int level : {16, 20, 22, 26, 28, 30}) plans[static_cast<std::size_t>(level)].stealth_corridor = true;
     return plans;
 }
 

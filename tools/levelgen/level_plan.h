@@ -31,6 +31,9 @@ struct LevelPlan {
     enum class Teaches { nothing, lying_bars, upright_bars, rotating, custom_rotating, statics };
     Teaches teaches = Teaches::nothing;
     std::vector<Passage> walls;  // walls the maze must keep, to send the way round
+    // A moving light sweeps a long stretch of the way, which stealth at the right moment
+    // gets through.
+    bool stealth_corridor = false;
 };
 
 // The plan of level 2 to 30.

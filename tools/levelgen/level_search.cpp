@@ -1,9 +1,13 @@
 #include "tools/levelgen/level_search.h"
 
+#include <chrono>
+#include <set>
 #include <vector>
 
 #include "game/level_rule_check.h"
 
+#include "tools/levelgen/level_plan.h"
+#include "tools/levelgen/level_source.h"
 #include "tools/levelgen/star_times.h"
 
 namespace blindspot::levelgen {
@@ -81,6 +85,30 @@ std::optional<Candidate> search_level(int level, std::map<std::string, int>& rej
         }
     }
     return std::nullopt;
+}
+
+std::optional<Design> design_level(int level, double seconds,
+                                   const std::function<void(const Candidate&, const PlayVerdict&)>& report) {
+    const auto start = std::chrono::steady_clock::now();
+    const bool stealth_wanted = level_plan(level).stealth_corridor;
+    std::optional<Design> best;
+    std::set<std::string> played;
+    constexpr unsigned kDesignSeeds = 200;
+    for (unsigned seed = 1; seed <= kDesignSeeds; ++seed) {
+        for (double share : kShares) {
+            if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) return best;
+            std::string why;
+            std::optional<Candidate> candidate = build_candidate(level, seed, share, why);
+            if (!candidate || !judge(*candidate).empty()) continue;
+            // Shares that place nothing differently make the same level: it is played once.
+            if (!played.insert(level_source(*candidate)).second) continue;
+            PlayVerdict verdict = judge_by_play(*candidate, stealth_wanted);
+            if (report) report(*candidate, verdict);
+            if (!best || verdict.shortfall < best->verdict.shortfall) best = Design{std::move(*candidate), verdict};
+            if (best->verdict.shortfall == 0.0) return best;
+        }
+    }
+    return best;
 }
 
 std::optional<Candidate> chosen_level(int level, std::map<std::string, int>& rejections) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/levelgen/candidate.h"
+#include "tools/levelgen/play_judge.h"
 
 namespace blindspot::levelgen {
 
@@ -20,6 +21,17 @@ std::string judge(const Candidate& candidate);
 // reasons of the candidates passed over.
 std::optional<Candidate> search_level(int level, std::map<std::string, int>& rejections,
                                       const std::function<std::string(const Candidate&)>& accept);
+
+// Designs the level by play: candidates that `judge` passes are played by both players,
+// and the one that falls least short of the goals is taken, the first that meets them all
+// at once; the search stops after `seconds` of wall time. `report` hears every candidate
+// played.
+struct Design {
+    Candidate candidate;
+    PlayVerdict verdict;
+};
+std::optional<Design> design_level(int level, double seconds,
+                                   const std::function<void(const Candidate&, const PlayVerdict&)>& report);
 
 // The level as committed: the seed and share recorded for it, or a fresh search without
 // `accept` for a level that has none recorded.

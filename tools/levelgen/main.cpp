@@ -32,6 +32,8 @@ constexpr const char* kUsage =
     "  --search        search afresh instead of taking the recorded seeds; with --validate only\n"
     "                  candidates that the bot wins with three stars are taken\n"
     "  --seed S        with --level: show the candidate of seed S (and --share X, default 0.5) instead\n"
+    "  --design SECS   with --level: design the level by play for up to SECS seconds and print the\n"
+    "                  choice to record, the figures of every candidate played and the map\n"
     "  --source-dir D  the project root (default: the current directory)\n";
 
 std::string report(const Candidate& candidate) {
@@ -75,6 +77,7 @@ int main(int argc, char** argv) {
     int only = 0;
     unsigned seed = 0;
     double share = 0.5;
+    double design_seconds = 0.0;
     std::filesystem::path source_dir = std::filesystem::current_path();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -86,11 +89,17 @@ int main(int argc, char** argv) {
             validate = true;
         } else if (arg == "--search") {
             search = true;
-        } else if (arg == "--level" || arg == "--source-dir" || arg == "--seed" || arg == "--share") {
+        } else if (arg == "--level" || arg == "--source-dir" || arg == "--seed" || arg == "--share" || arg == "--design") {
             if (i + 1 >= argc) return fail_usage(arg + " needs a value");
             const std::string value = argv[++i];
             if (arg == "--source-dir") {
                 source_dir = value;
+                continue;
+            }
+            if (arg == "--design") {
+                char* end = nullptr;
+                design_seconds = std::strtod(value.c_str(), &end);
+                if (value.empty() || *end != '\0' || !(design_seconds > 0.0)) return fail_usage("--design wants a number of seconds");
                 continue;
             }
             if (arg == "--share") {
@@ -118,6 +127,19 @@ int main(int argc, char** argv) {
         }
     }
     if (seed && (!only || write || search)) return fail_usage("--seed wants --level and no --write or --search");
+    if (design_seconds > 0.0) {
+        if (!only || write || check || search || seed) return fail_usage("--design wants --level and nothing else");
+        const auto design = design_level(only, design_seconds, [](const Candidate& c, const PlayVerdict& v) {
+            std::cout << "  seed " << c.seed << " share " << c.route_share << ": " << v.summary() << "\n" << std::flush;
+        });
+        if (!design) {
+            std::cout << "level " << only << ": no candidate to play\n";
+            return 1;
+        }
+        std::cout << report(design->candidate) << "\n" << ascii_map(design->candidate) << "choice: {" << only << ", "
+                  << design->candidate.route_share << ", " << design->candidate.seed << "}, " << design->verdict.summary() << "\n";
+        return design->verdict.shortfall == 0.0 ? 0 : 1;
+    }
     if (write && check) return fail_usage("--write and --check exclude each other");
     if ((write || check) && !std::filesystem::is_directory(source_dir / "game" / "levels")) {
         return fail_usage("no game/levels folder under '" + source_dir.string() + "'");

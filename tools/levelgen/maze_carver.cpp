@@ -18,7 +18,7 @@ std::vector<Cell> open_to(const Grid& grid, Cell cell, const std::vector<Passage
 // A self-avoiding walk from `from` to `to` over cells not in `blocked`, leaning towards the
 // goal, of at most `max_steps` steps; empty when none was found within the tries.
 std::vector<Cell> random_path(const Grid& grid, Cell from, Cell to, const std::vector<bool>& blocked, int max_steps,
-                              const std::vector<Passage>& walls, std::mt19937& rng) {
+                              const std::vector<Passage>& walls, double lean, std::mt19937& rng) {
     std::uniform_real_distribution<double> jitter(0.0, 1.6);
     for (int attempt = 0; attempt < 60; ++attempt) {
         std::vector<Cell> path{from};
@@ -31,7 +31,7 @@ std::vector<Cell> random_path(const Grid& grid, Cell from, Cell to, const std::v
             for (Cell next : open_to(grid, path.back(), walls)) {
                 if (used[grid.index(next)] && !(next == to)) continue;
                 if (manhattan(next, to) > left - 1) continue;
-                options.push_back({manhattan(next, to) + jitter(rng), next});
+                options.push_back({lean * manhattan(next, to) + jitter(rng), next});
             }
             if (options.empty()) break;
             std::sort(options.begin(), options.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -77,10 +77,10 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
     avoid[grid.index(request.exit)] = true;
     const int to_info = manhattan(request.spawn, request.info) + request.detour;
     const auto& walls = request.forced_closed;
-    std::vector<Cell> first = random_path(grid, request.spawn, request.info, avoid, to_info, walls, rng);
+    std::vector<Cell> first = random_path(grid, request.spawn, request.info, avoid, to_info, walls, request.lean, rng);
     if (first.empty()) {
         avoid[grid.index(request.exit)] = false;
-        first = random_path(grid, request.spawn, request.info, avoid, to_info, walls, rng);
+        first = random_path(grid, request.spawn, request.info, avoid, to_info, walls, request.lean, rng);
     }
     if (first.empty()) return std::nullopt;
     for (Cell cell : first) in_tree[grid.index(cell)] = true;
@@ -99,7 +99,7 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
                 if (steps < manhattan(branch, request.exit)) continue;
                 std::vector<bool> blocked = in_tree;
                 blocked[grid.index(branch)] = false;
-                auto second = random_path(grid, branch, request.exit, blocked, steps, walls, rng);
+                auto second = random_path(grid, branch, request.exit, blocked, steps, walls, request.lean, rng);
                 if (!second.empty()) {
                     best = std::move(second);
                     break;

@@ -15,6 +15,9 @@ struct MazeRequest {
     Cell exit;
     int loops = 0;
     int detour = 0;                     // extra route cells over the shortest grid distance
+    // How hard the way leans towards its goal while it is carved: 1 heads straight for it,
+    // less wanders, below 0 strays off until the allowance calls it back.
+    double lean = 1.0;
     std::vector<Passage> forced_open;   // passages the level's fixed lights need
     std::vector<Passage> forced_closed; // walls that send the way round
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "app/temporary_folder.h"
 #include "engine/storage.h"
 #include "state/global_variable_scope.h"
 
@@ -11,8 +12,8 @@ namespace blindspot::levelgen {
 double full_star_time(int level) {
     // The game state fills its star table when it is made; it needs a data directory for that.
     static const std::array<double, kLevelCount> times = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() / "blindspot_levelgen_state";
-        std::filesystem::create_directories(dir);
+        // A folder of its own: several generators may run side by side.
+        const std::filesystem::path dir = make_temporary_folder("blindspot_levelgen");
         engine::Storage storage(dir);
         GlobalVariableScope state(storage);
         std::array<double, kLevelCount> out{};

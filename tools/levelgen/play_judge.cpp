@@ -1,0 +1,95 @@
+#include "tools/levelgen/play_judge.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+#include "app/harness.h"
+#include "bot/autoplay.h"
+#include "game/game_room.h"
+#include "tools/levelgen/star_times.h"
+
+namespace blindspot::levelgen {
+
+namespace {
+
+// The goals of a level's figures.
+constexpr double kLeastExpertShare = 0.35;
+constexpr double kMostExpertShare = 0.85;
+constexpr int kLeastCarefulWins = 4;
+constexpr double kLeastInPlay = 1.0 / 3.0;
+constexpr double kLeastWander = 1.3;
+
+AutoplayResult play(const Candidate& candidate, const bot::PlayerOptions& options) {
+    Harness h;
+    h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &candidate.description;
+    return autoplay_level(h, candidate.description.Level, options);
+}
+
+int grid_distance(const LevelDescription& d) {
+    const auto cell = [](Vec2 p) { return std::pair<int, int>{static_cast<int>((p.x - 60) / 360), static_cast<int>((p.y - 60) / 360)}; };
+    const auto steps = [&](Vec2 a, Vec2 b) {
+        return std::abs(cell(a).first - cell(b).first) + std::abs(cell(a).second - cell(b).second);
+    };
+    return steps(d.SpawnPosition, d.InfoPosition) + steps(d.InfoPosition, d.GoalPosition);
+}
+
+}  // namespace
+
+PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
+    PlayVerdict v;
+    const double star = full_star_time(candidate.description.Level);
+    const AutoplayResult expert = play(candidate, {});
+    v.expert_won = expert.accomplished;
+    v.expert_stars = expert.stars;
+    v.expert_share = expert.clock / star;
+    const auto& lights = candidate.description.Lights;
+    int in_play = 0;
+    for (std::size_t i = 0; i < lights.size() && i < expert.figures.in_play.size(); ++i) {
+        const bool met = expert.figures.in_play[i] != 0;
+        in_play += met ? 1 : 0;
+        if (!met && !std::holds_alternative<InteractionLightDescription>(lights[i])) ++v.timed_lights_missed;
+    }
+    v.lights_in_play = lights.empty() ? 1.0 : static_cast<double>(in_play) / static_cast<double>(lights.size());
+    const int distance = grid_distance(candidate.description);
+    v.wander = distance > 0 && !expert.way.empty() ? static_cast<double>(expert.way.size() - 1) / distance : 1.0;
+
+    std::vector<AutoplayResult> careful;
+    for (int seed = 1; seed <= kCarefulSeeds; ++seed) {
+        careful.push_back(play(candidate, {bot::PlayerKind::careful, static_cast<std::uint64_t>(seed), true}));
+        v.careful_wins += careful.back().accomplished ? 1 : 0;
+        // Once it cannot reach the goal any more, the other seeds need not be played.
+        if (kCarefulSeeds - seed + v.careful_wins < kLeastCarefulWins - 1) break;
+    }
+    std::sort(careful.begin(), careful.end(), [](const AutoplayResult& a, const AutoplayResult& b) {
+        return a.accomplished != b.accomplished ? a.accomplished : a.clock < b.clock;
+    });
+    const AutoplayResult& median = careful[std::min(careful.size() - 1, static_cast<std::size_t>(kCarefulSeeds / 2))];
+    v.careful_median_stars = median.accomplished ? median.stars : 0;
+    v.careful_median_time = median.clock;
+    if (stealth_wanted && v.expert_won) v.stealth_needed = !play(candidate, {bot::PlayerKind::expert, 1, false}).accomplished;
+
+    double& s = v.shortfall;
+    if (!v.expert_won || v.expert_stars < 3) s += 100.0;
+    s += 100.0 * std::max(0.0, kLeastExpertShare - v.expert_share) + 100.0 * std::max(0.0, v.expert_share - kMostExpertShare);
+    s += 10.0 * std::max(0, kLeastCarefulWins - v.careful_wins);
+    if (v.careful_median_stars < 2) s += 5.0;
+    s += 60.0 * std::max(0.0, kLeastInPlay - v.lights_in_play);
+    s += 5.0 * v.timed_lights_missed;
+    s += 20.0 * std::max(0.0, kLeastWander - v.wander);
+    if (stealth_wanted && !v.stealth_needed) s += 15.0;
+    return v;
+}
+
+std::string PlayVerdict::summary() const {
+    std::ostringstream out;
+    out.precision(2);
+    out << std::fixed << "expert " << (expert_won ? "won" : "failed") << " " << expert_stars << "* at " << 100.0 * expert_share
+        << "% of par; careful " << careful_wins << "/" << kCarefulSeeds << ", median " << careful_median_time << " s "
+        << careful_median_stars << "*; in play " << 100.0 * lights_in_play << "%, " << timed_lights_missed
+        << " timed missed; wander " << wander << (stealth_needed ? "; needs stealth" : "") << "; shortfall " << shortfall;
+    return out.str();
+}
+
+}  // namespace blindspot::levelgen
