@@ -8,15 +8,16 @@
 
 namespace blindspot {
 
-Harness::Harness(std::filesystem::path data_dir) : data_dir_(std::move(data_dir)) {
+Harness::Harness(std::filesystem::path data_dir, std::unique_ptr<engine::AudioBackend> audio)
+    : data_dir_(std::move(data_dir)) {
     if (data_dir_.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "blindspot-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data directory");
         data_dir_ = pattern;
         owns_dir_ = true;
     }
-    game_ = std::make_unique<BlindspotGame>(data_dir_,
-                                            engine::make_null_audio_backend(BlindspotGame::assets_directory() / "audio"));
+    if (!audio) audio = engine::make_null_audio_backend(BlindspotGame::assets_directory() / "audio");
+    game_ = std::make_unique<BlindspotGame>(data_dir_, std::move(audio));
 }
 
 Harness::~Harness() {
@@ -29,7 +30,10 @@ Harness::~Harness() {
 
 void Harness::frames(int count, double delta) {
     if (count > 0 && delta != frame_delta_) ran_other_deltas_ = true;
-    for (int i = 0; i < count; ++i) game_->run_frame(delta);
+    for (int i = 0; i < count; ++i) {
+        game_->run_frame(delta);
+        if (frame_observer_) frame_observer_();
+    }
 }
 
 void Harness::press(engine::Vec2 view, int finger) {
