@@ -32,7 +32,7 @@ void Harness::frames(int count, double delta) {
     if (count > 0 && delta != frame_delta_) ran_other_deltas_ = true;
     for (int i = 0; i < count; ++i) {
         game_->run_frame(delta);
-        if (frame_observer_) frame_observer_();
+        if (frame_observer_) frame_observer_(delta);
     }
 }
 

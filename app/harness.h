@@ -33,9 +33,9 @@ public:
     void frames(int count) { frames(count, frame_delta_); }
     void frames(int count, double delta);
     void set_frame_delta(double delta) { frame_delta_ = delta; }
-    // Runs after every frame: where a window that shows the run draws, paces and hears
-    // its events, so that whoever drives the harness needs no window of its own.
-    void set_frame_observer(std::function<void()> observer) { frame_observer_ = std::move(observer); }
+    // Runs after every frame, with its delta: where a window that shows the run draws,
+    // paces and hears its events, so that whoever drives the harness needs no window.
+    void set_frame_observer(std::function<void(double)> observer) { frame_observer_ = std::move(observer); }
     double frame_delta() const { return frame_delta_; }
     // Whether any frame ran with another delta than the harness's own: a script of the
     // run's touches, replayed at one fixed delta, would then part from the run.
@@ -63,7 +63,7 @@ private:
     bool owns_dir_ = false;
     double frame_delta_ = kFrame;
     bool ran_other_deltas_ = false;
-    std::function<void()> frame_observer_;
+    std::function<void(double)> frame_observer_;
     std::unique_ptr<BlindspotGame> game_;
 };
 
