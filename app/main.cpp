@@ -162,6 +162,12 @@ int watch_autoplay(const CommandLine& cl, const std::filesystem::path& data_dir)
         std::cout << "level " << *cl.autoplay << ": stopped, the window was closed\n";
         return finish(cl, harness.game(), data_dir, exit_code, &recorder, harness.ran_other_deltas());
     }
+    if (cl.screenshot) {
+        std::string error;
+        window.render(harness.engine());
+        if (!window.save_png(*cl.screenshot, error)) exit_code = fail("cannot write " + cl.screenshot->string() + ": " + error);
+        window.present();
+    }
     exit_code = finish(cl, harness.game(), data_dir, exit_code, &recorder, harness.ran_other_deltas());
     try {
         harness.frames(static_cast<int>(std::lround(3.0 * cl.fps)));
