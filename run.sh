@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Blindspot and plays it, or runs every test:
-#   ./run.sh [game options]    build and play (see ./run.sh --help)
-#   ./run.sh test              build and run every test
+#   ./run.sh [game options]    build the game alone, optimised, and play (see ./run.sh --help)
+#   ./run.sh test              build everything and run every test
 #   ./run.sh bench             build optimised and run the benchmarks
 #   ./run.sh fuzz [SECONDS]    build the fuzz targets (save files, play, scripts, command
 #                              line) with clang, ASan and UBSan and run each for SECONDS
@@ -31,12 +31,14 @@ need_packages() {
 need_packages cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
   libbox2d-dev libopenal-dev libvorbis-dev libgtest-dev libgmock-dev libbenchmark-dev
 
+# build DIR TYPE [TARGET...]: everything, or only the targets named.
 build() {
   local dir=$1 type=$2
+  shift 2
   local werror=OFF
   [[ -n ${CI:-} ]] && werror=ON
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" -DBLINDSPOT_WERROR="$werror" > /dev/null
-  cmake --build "$dir"
+  if (($#)); then cmake --build "$dir" --target "$@"; else cmake --build "$dir"; fi
 }
 
 case ${1:-} in
@@ -67,7 +69,7 @@ case ${1:-} in
     done
     ;;
   bench)
-    build build-release Release
+    build build-release Release blindspot_bench
     export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software ALSOFT_DRIVERS=null
     ./build-release/blindspot_bench "${@:2}"
     ;;
@@ -80,7 +82,8 @@ case ${1:-} in
     exec web/test.sh
     ;;
   *)
-    build build RelWithDebInfo
-    exec ./build/blindspot "$@"
+    # Playing needs the game alone: the tests and the benchmarks wait for ./run.sh test.
+    build build-release Release blindspot
+    exec ./build-release/blindspot "$@"
     ;;
 esac

@@ -37,7 +37,7 @@ std::string combination_fault(const CommandLine& cl, int flag_count) {
     if (tool && flag_count > 1) return std::string(cl.dump_level ? "--dump-level" : "--render-level") + " stands alone";
     if (cl.fullscreen && cl.headless) return "--fullscreen needs a window and cannot be combined with --headless";
     const bool autoplay = cl.autoplay || cl.autoplay_all;
-    if (autoplay && !cl.headless) return "--autoplay needs --headless";
+    if (cl.autoplay_all && !cl.headless) return "--autoplay all needs --headless: it plays the 30 levels as fast as it can";
     if (autoplay && (cl.level || cl.script)) return "--autoplay cannot be combined with --level or --script";
     if (!autoplay && (cl.careful_player || cl.seed || cl.no_stealth)) return "--player, --seed and --no-stealth go with --autoplay";
     if (cl.seed && !cl.careful_player) return "--seed goes with --player careful";
@@ -62,7 +62,8 @@ std::string usage_text() {
            "  --print-state           print the game state as JSON on stdout at exit\n"
            "  --screenshot FILE       write the last frame as a PNG at exit\n"
            "  --level N               start straight in level N (1-30), for testing and development\n"
-           "  --autoplay N            let the bot play level N headless; exit 0 on a win, 1 on a failure\n"
+           "  --autoplay N            let the bot play level N; exit 0 on a win, 1 on a failure. In a window it\n"
+           "                          plays at real speed with sound, to be watched; with --headless, as fast as it can\n"
            "  --autoplay all          let the bot play levels 1-30, each in a fresh game; exit 0 when all are won\n"
            "  --player expert|careful who plays an --autoplay run: the expert bot (default), or a careful player\n"
            "                          who reacts late, aims a little off and keeps clear (all: seeds 1 to 5)\n"

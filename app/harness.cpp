@@ -10,13 +10,14 @@
 
 namespace blindspot {
 
-Harness::Harness(std::filesystem::path data_dir, int data_folder) : data_dir_(std::move(data_dir)) {
+Harness::Harness(std::filesystem::path data_dir, std::unique_ptr<engine::AudioBackend> audio, int data_folder)
+    : data_dir_(std::move(data_dir)) {
     if (data_dir_.empty()) {
         data_dir_ = make_temporary_folder("blindspot");
         owns_dir_ = true;
     }
-    game_ = std::make_unique<BlindspotGame>(
-        data_dir_, engine::make_null_audio_backend(BlindspotGame::assets_directory() / "audio"), data_folder);
+    if (!audio) audio = engine::make_null_audio_backend(BlindspotGame::assets_directory() / "audio");
+    game_ = std::make_unique<BlindspotGame>(data_dir_, std::move(audio), data_folder);
 }
 
 Harness::~Harness() {
@@ -32,6 +33,7 @@ void Harness::frames(int count, double delta) {
     for (int i = 0; i < count; ++i) {
         if (StopSignals::caught()) throw RunStopped();
         game_->run_frame(delta);
+        if (frame_observer_) frame_observer_(delta);
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/audio_backend.h"
 #include "engine/geometry.h"
 #include "shell/blindspot_game.h"
 
@@ -17,8 +19,10 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     // Runs in `data_dir`; with an empty path, in a fresh temporary directory that is
-    // removed again with the harness. `data_folder` is as BlindspotGame's.
-    explicit Harness(std::filesystem::path data_dir = {}, int data_folder = -1);
+    // removed again with the harness. Without an audio backend of its own, its sounds
+    // play on no device. `data_folder` is as BlindspotGame's.
+    explicit Harness(std::filesystem::path data_dir = {}, std::unique_ptr<engine::AudioBackend> audio = nullptr,
+                     int data_folder = -1);
     ~Harness();
 
     BlindspotGame& game() { return *game_; }
@@ -31,6 +35,9 @@ public:
     void frames(int count) { frames(count, frame_delta_); }
     void frames(int count, double delta);
     void set_frame_delta(double delta) { frame_delta_ = delta; }
+    // Runs after every frame, with its delta: where a window that shows the run draws,
+    // paces and hears its events, so that whoever drives the harness needs no window.
+    void set_frame_observer(std::function<void(double)> observer) { frame_observer_ = std::move(observer); }
     double frame_delta() const { return frame_delta_; }
     // Whether any frame ran with another delta than the harness's own: a script of the
     // run's touches, replayed at one fixed delta, would then part from the run.
@@ -58,6 +65,7 @@ private:
     bool owns_dir_ = false;
     double frame_delta_ = kFrame;
     bool ran_other_deltas_ = false;
+    std::function<void(double)> frame_observer_;
     std::unique_ptr<BlindspotGame> game_;
 };
 

@@ -1,8 +1,10 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <thread>
 
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
@@ -159,6 +161,79 @@ int finish(const CommandLine& cl, BlindspotGame& game, const std::filesystem::pa
     return exit_code;
 }
 
+// The window and its sound; null, having said why, when no window opens. Without an
+// audio device the game plays silently.
+std::unique_ptr<engine::AudioBackend> open_window(engine::SdlWindow& window, bool fullscreen,
+                                                  const std::filesystem::path& assets) {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Outside a Wayland session only X can show the window: SDL would otherwise go on to
+    // try Wayland when X fails, whose library prints a line of its own.
+    if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // The stop signals are ours (StopSignals): SDL's would turn only two of them into a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    std::string error;
+    if (!window.open(fullscreen, error)) {
+        std::cerr << "blindspot: cannot open a window (" << error << "); to run without a display, use --headless\n";
+        return nullptr;
+    }
+    auto audio = engine::make_openal_audio_backend(assets / "audio");
+    if (!audio) {
+        std::cerr << "blindspot: no audio device; playing without sound\n";
+        audio = engine::make_null_audio_backend(assets / "audio");
+    }
+    return audio;
+}
+
+// Thrown from a watched run's frame when its window closes: the bot stops where it is.
+struct WindowClosed {};
+
+// The bot's play of one level in a window, at real speed and with its sound, to be
+// watched. The bot drives the harness as it does headless; each of its frames is drawn,
+// heard and paced here. After the run, the result panel stays a few seconds.
+int watch_autoplay(const CommandLine& cl, const std::filesystem::path& data_dir, int data_folder,
+                   const blindspot::LevelPlayer& play) {
+    const std::filesystem::path assets = BlindspotGame::assets_directory();
+    engine::SdlWindow window(assets);
+    auto audio = open_window(window, cl.fullscreen, assets);
+    if (!audio) return 1;
+    blindspot::Harness harness(data_dir, std::move(audio), data_folder);
+    harness.set_frame_delta(1.0 / cl.fps);
+    blindspot::TouchRecorder recorder(harness.engine());
+    auto due = std::chrono::steady_clock::now();
+    harness.set_frame_observer([&](double delta) {
+        engine::PadInput keys;
+        if (!window.pump_events(harness.engine(), keys)) throw WindowClosed{};
+        // The bot plays alone: a click in the window must not steer it.
+        harness.engine().touch().drop_pending();
+        window.render(harness.engine());
+        window.present();
+        const auto now = std::chrono::steady_clock::now();
+        due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(delta));
+        // After a stall the run goes on from now, rather than racing to catch up.
+        if (due + std::chrono::milliseconds(250) < now) due = now;
+        std::this_thread::sleep_until(due);
+    });
+    int exit_code = 1;
+    try {
+        exit_code = blindspot::autoplay_to_end(play, harness, *cl.autoplay, std::cout, recorder);
+    } catch (const WindowClosed&) {
+        std::cout << "level " << *cl.autoplay << ": stopped, the window was closed\n";
+        return finish(cl, harness.game(), data_dir, exit_code, &recorder, harness.ran_other_deltas());
+    }
+    if (cl.screenshot) {
+        std::string error;
+        window.render(harness.engine());
+        if (!window.save_png(*cl.screenshot, error)) exit_code = fail("cannot write " + cl.screenshot->string() + ": " + error);
+        window.present();
+    }
+    exit_code = finish(cl, harness.game(), data_dir, exit_code, &recorder, harness.ran_other_deltas());
+    try {
+        harness.frames(static_cast<int>(std::lround(3.0 * cl.fps)));
+    } catch (const WindowClosed&) {
+    }
+    return exit_code;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -208,9 +283,10 @@ int run(int argc, char** argv) {
     }
     blindspot::RunPlan plan(cl->level, cl->frames, std::move(script));
 
+    if (cl->autoplay && !cl->headless) return watch_autoplay(*cl, data_dir, folder_lock.folder(), play);
     const std::filesystem::path assets = BlindspotGame::assets_directory();
     if (cl->headless) {
-        blindspot::Harness harness(data_dir, folder_lock.folder());
+        blindspot::Harness harness(data_dir, nullptr, folder_lock.folder());
         harness.set_frame_delta(1.0 / cl->fps);
         // Every headless run records, so that an autoplay run ends alike with --record or without.
         blindspot::TouchRecorder recorder(harness.engine());
@@ -232,22 +308,9 @@ int run(int argc, char** argv) {
         return finish(*cl, game, harness.data_dir(), exit_code, &recorder, harness.ran_other_deltas());
     }
 
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    // Outside a Wayland session only X can show the window: SDL would otherwise go on to
-    // try Wayland when X fails, whose library prints a line of its own.
-    if (!std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    // The stop signals are ours (StopSignals): SDL's would turn only two of them into a quit.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     engine::SdlWindow window(assets);
-    if (!window.open(cl->fullscreen, error)) {
-        std::cerr << "blindspot: cannot open a window (" << error << "); to run without a display, use --headless\n";
-        return 1;
-    }
-    auto audio = engine::make_openal_audio_backend(assets / "audio");
-    if (!audio) {
-        std::cerr << "blindspot: no audio device; playing without sound\n";
-        audio = engine::make_null_audio_backend(assets / "audio");
-    }
+    auto audio = open_window(window, cl->fullscreen, assets);
+    if (!audio) return 1;
     BlindspotGame game(data_dir, std::move(audio), folder_lock.folder());
     std::optional<blindspot::TouchRecorder> recorder;
     if (cl->record) recorder.emplace(game.engine());

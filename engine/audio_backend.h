@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -35,5 +36,17 @@ public:
 std::unique_ptr<AudioBackend> make_null_audio_backend(std::filesystem::path audio_dir);
 // OpenAL Soft; null when no device opens.
 std::unique_ptr<AudioBackend> make_openal_audio_backend(std::filesystem::path audio_dir);
+
+// What the mix sends to the speakers: interleaved stereo floats, full scale at 1.
+struct MixedSound {
+    static constexpr int kSampleRate = 48000;
+    static constexpr int kChannels = 2;
+    std::vector<float> samples;
+};
+// OpenAL Soft with no device: each frame's mix is rendered into `mixdown` as the frame
+// passes, unlimited, so that what a player would hear can be measured. Null when the
+// library cannot render so.
+std::unique_ptr<AudioBackend> make_openal_mixdown_backend(std::filesystem::path audio_dir,
+                                                          std::shared_ptr<MixedSound> mixdown);
 
 }  // namespace engine

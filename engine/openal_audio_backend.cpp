@@ -1,5 +1,6 @@
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,10 +16,17 @@
 namespace engine {
 namespace {
 
+// The whole mix plays this much below the clips' own level: music and effects at their
+// peaks together still stay clear of full scale.
+constexpr ALfloat kMixGain = 0.8f;
+
 class OpenAlAudioBackend final : public AudioBackend {
 public:
-    OpenAlAudioBackend(ALCdevice* device, ALCcontext* context, std::filesystem::path dir)
-        : device_(device), context_(context), dir_(std::move(dir)) {}
+    OpenAlAudioBackend(ALCdevice* device, ALCcontext* context, std::filesystem::path dir,
+                       std::shared_ptr<MixedSound> mixdown = nullptr)
+        : device_(device), context_(context), dir_(std::move(dir)), mixdown_(std::move(mixdown)) {
+        alListenerf(AL_GAIN, kMixGain);
+    }
 
     ~OpenAlAudioBackend() override {
         for (ALuint source : sources_) {
@@ -30,6 +38,21 @@ public:
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context_);
         alcCloseDevice(device_);
+    }
+
+    // A mixdown renders each frame's sound as the frame passes: the game's time is the
+    // mix's time, however fast the frames run.
+    void advance(double seconds) override {
+        if (!mixdown_) return;
+        static const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+        owed_frames_ += seconds * MixedSound::kSampleRate;
+        const auto frames = static_cast<std::size_t>(owed_frames_);
+        if (frames == 0) return;
+        owed_frames_ -= double(frames);
+        std::vector<float>& samples = mixdown_->samples;
+        const std::size_t start = samples.size();
+        samples.resize(start + frames * MixedSound::kChannels);
+        render(device_, samples.data() + start, ALCsizei(frames));
     }
 
     void set_suspended(bool suspended) override {
@@ -120,6 +143,8 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     std::filesystem::path dir_;
+    std::shared_ptr<MixedSound> mixdown_;
+    double owed_frames_ = 0.0;
     std::map<std::string, int> by_name_;
     std::vector<Clip> clips_;
     std::vector<ALuint> sources_;
@@ -147,19 +172,42 @@ private:
     int saved_;
 };
 
+// A context made current on `device`, or null with the device closed.
+ALCcontext* make_current_context(ALCdevice* device, const ALCint* attributes) {
+    ALCcontext* context = alcCreateContext(device, attributes);
+    if (context && alcMakeContextCurrent(context)) return context;
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> make_openal_audio_backend(std::filesystem::path audio_dir) {
     QuietStderr quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    if (!context || !alcMakeContextCurrent(context)) {
-        if (context) alcDestroyContext(context);
-        alcCloseDevice(device);
-        return nullptr;
-    }
+    // Whatever the headroom leaves, the limiter takes rather than clipping.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    ALCcontext* context = make_current_context(device, attributes);
+    if (!context) return nullptr;
     return std::make_unique<OpenAlAudioBackend>(device, context, std::move(audio_dir));
+}
+
+std::unique_ptr<AudioBackend> make_openal_mixdown_backend(std::filesystem::path audio_dir,
+                                                          std::shared_ptr<MixedSound> mixdown) {
+    QuietStderr quiet;
+    const auto open_loopback =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    if (!open_loopback) return nullptr;
+    ALCdevice* device = open_loopback(nullptr);
+    if (!device) return nullptr;
+    // Floats, unlimited: what the mix is, before any device could clip or limit it.
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY, MixedSound::kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    ALCcontext* context = make_current_context(device, attributes);
+    if (!context) return nullptr;
+    return std::make_unique<OpenAlAudioBackend>(device, context, std::move(audio_dir), std::move(mixdown));
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ struct TouchEvent {
 class TouchInput {
 public:
     void queue(TouchEvent event) { pending_.push_back(event); }
+    // Forgets what arrived since the last frame: for a run that no finger may steer.
+    void drop_pending() { pending_.clear(); }
     // Sees every event as it enters the game, at the start of its frame: one place where
     // a recorder catches the touches of every source.
     void set_observer(std::function<void(const TouchEvent&)> observer) { observer_ = std::move(observer); }

@@ -18,9 +18,11 @@ void splash_room::set_up() {
     }
     title_ = &node().get("SprWord");
     title_->set_opacity(0.0f);
+    sound_ = &node().get<engine::AudioPlayer>("SplashSound");
 }
 
 void splash_room::update(double delta) {
+    if (SplashTime == 0.0) sound_->play();
     SplashTime += delta;
     const double t = SplashTime;
     if (t >= 3.0) {

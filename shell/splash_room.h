@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "engine/audio_player.h"
 #include "engine/node.h"
 #include "state/game_behaviour.h"
 
 namespace blindspot {
 
 // The three-second opening: six swords fly in from a ring while the title fades in and
-// rises, then the start room takes over.
+// rises, then the start room takes over. Its sound runs the three seconds through.
 class splash_room : public GameBehaviour {
 public:
     using GameBehaviour::GameBehaviour;
@@ -28,6 +29,7 @@ private:
     std::array<engine::Node*, kSwordCount> swords_{};
     std::array<Vec2, kSwordCount> start_positions_{};
     engine::Node* title_ = nullptr;
+    engine::AudioPlayer* sound_ = nullptr;
 };
 
 }  // namespace blindspot

@@ -1,6 +1,7 @@
 #include <numbers>
 #include <string>
 
+#include "engine/audio_player.h"
 #include "engine/sprite.h"
 #include "shell/room_trees.h"
 #include "shell/splash_room.h"
@@ -24,6 +25,7 @@ std::unique_ptr<engine::Node> build_splash_room(GlobalVariableScope& g) {
     auto& title = room->make<engine::Sprite>("SprWord", "Title.png", Vec2{700.0f, 160.0f});
     title.set_position({0.0f, 240.0f});
     title.set_draw_layer(2);
+    room->make<engine::AudioPlayer>("SplashSound", "SplashSound.ogg");
     return room;
 }
 

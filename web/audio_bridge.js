@@ -6,8 +6,10 @@
 // and keeps the position; going on starts a new node there. A voice ends when its position
 // reaches the end of its clip.
 class BlindspotAudio {
-  constructor(context) {
+  // Voices sound through `output`: the context's own speakers unless told otherwise.
+  constructor(context, output = context.destination) {
     this.context = context;
+    this.output = output;
     this.clips = [];
     this.voices = [];
     // Whether a touch, click or key has let the page sound.
@@ -18,7 +20,8 @@ class BlindspotAudio {
   // The page's sound: browsers let a page make none before its first touch, click or key,
   // so the context starts then. The game holds it while the page is hidden or out of focus.
   static forPage() {
-    const audio = new BlindspotAudio(new (window.AudioContext || window.webkitAudioContext)());
+    const context = new (window.AudioContext || window.webkitAudioContext)();
+    const audio = new BlindspotAudio(context, BlindspotAudio.mixOutput(context));
     const gestures = ['touchstart', 'touchend', 'pointerdown', 'mousedown', 'keydown'];
     const start = () => {
       audio.started = true;
@@ -30,6 +33,23 @@ class BlindspotAudio {
     // Alike in every browser, even one that would let the page sound at once.
     audio.setSuspended(false);
     return audio;
+  }
+
+  // The page's mix, as the desktop's: a little under the clips' own level, so that music
+  // and effects at their peaks together stay clear of full scale, and a limiter for what
+  // that leaves.
+  static mixOutput(context) {
+    const headroom = context.createGain();
+    headroom.gain.value = 0.8;
+    const limiter = context.createDynamicsCompressor();
+    limiter.threshold.value = -1.5;
+    limiter.knee.value = 0;
+    limiter.ratio.value = 20;
+    limiter.attack.value = 0.002;
+    limiter.release.value = 0.1;
+    headroom.connect(limiter);
+    limiter.connect(context.destination);
+    return headroom;
   }
 
   // Holds every voice where it is, or lets them go on once the page may sound.
@@ -140,7 +160,7 @@ class BlindspotAudio {
       const node = this.context.createBufferSource();
       node.buffer = voice.clip;
       node.playbackRate.value = voice.rate;
-      node.connect(this.context.destination);
+      node.connect(this.output);
       node.start(0, voice.from);
       voice.node = node;
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web version into build-web/site: the page, the game's wasm, its data and the
-# service worker. BLINDSPOT_WEB_BUILD names another build folder.
+# service worker, with brotli and gzip copies of the files they shrink. BLINDSPOT_WEB_BUILD
+# names another build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source web/toolchain.sh
@@ -15,3 +16,4 @@ fi
 web_cmake -S web -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBLINDSPOT_WERROR="$werror" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" > /dev/null
 cmake --build "$dir"
+node web/precompress.mjs "$dir/site"

@@ -11,6 +11,8 @@ file(COPY ${ICONS}/ DESTINATION ${SITE}/icons)
 
 file(GLOB_RECURSE site_files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM site_files sw.js)
+# The precompressed copies are other forms of these files, never asked for by name.
+list(FILTER site_files EXCLUDE REGEX "\\.(br|gz)$")
 list(SORT site_files)
 set(hashes "")
 set(FILES "'./'")

@@ -52,7 +52,7 @@ TEST(CommandLine, AcceptsEveryFlagWithItsValue) {
 TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},           {"--level", "0"},   {"--level", "31"}, {"--level", "1x"}, {"--fps", "0"},
-        {"--frames", "-1"},    {"--frames"},       {"--data-dir", ""}, {"--autoplay", "1"},
+        {"--frames", "-1"},    {"--frames"},       {"--data-dir", ""},
         {"--headless", "--autoplay", "1", "--level", "2"},
         {"--autoplay", "all"}, {"--headless", "--autoplay", "0"}, {"--headless", "--autoplay", "every"},
         {"--headless", "--autoplay", "all", "--record", "x.script"}, {"--headless", "--autoplay", "all", "--data-dir", "d"},
@@ -136,6 +136,11 @@ TEST(CommandLine, AcceptsTheLevelToolsAndTheWaysToAutoplay) {
     EXPECT_TRUE(cl->careful_player);
     EXPECT_EQ(cl->seed, 7u);
     EXPECT_TRUE(cl->no_stealth);
+    // Watched in a window.
+    cl = parse_command_line({"--autoplay", "4", "--fullscreen"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->autoplay, 4);
+    EXPECT_FALSE(cl->headless);
 }
 
 TEST(TouchScript, ABadLineNamesTheFileTheLineAndTheFault) {

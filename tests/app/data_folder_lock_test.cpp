@@ -40,7 +40,7 @@ TEST(DataFolderLock, AGameSavesIntoTheFolderItLockedWhenTheNameIsSwapped) {
     blindspot::DataFolderLock lock;
     std::string error;
     ASSERT_TRUE(lock.acquire(dir / "data", error)) << error;
-    blindspot::Harness h(dir / "data", lock.folder());
+    blindspot::Harness h(dir / "data", nullptr, lock.folder());
     h.frames(1);
     std::filesystem::rename(dir / "data", dir / "moved");
     std::filesystem::create_directory(dir / "data");

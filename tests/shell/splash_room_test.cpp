@@ -81,3 +81,20 @@ TEST(SplashRoom, AtThreeSecondsItSavesThatItRanAndHandsOverToTheStartRoomOnce) {
     h.frames(1, 1.0 / 64);  // 0.25 s into the transition
     EXPECT_EQ(shown_room_name(h), "Start_room");
 }
+
+TEST(SplashRoom, IsHeardFromItsFirstFrameThroughItsThreeSeconds) {
+    auto mixdown = std::make_shared<engine::MixedSound>();
+    auto audio = engine::make_openal_mixdown_backend(blindspot::BlindspotGame::assets_directory() / "audio", mixdown);
+    ASSERT_TRUE(audio) << "OpenAL Soft cannot render a mix without a device here";
+    Harness h({}, std::move(audio));
+    h.frames(180);
+    // Each tenth of a second of the opening, as loud as a quiet sound at least.
+    const std::size_t tenth = engine::MixedSound::kSampleRate / 10 * engine::MixedSound::kChannels;
+    ASSERT_GE(mixdown->samples.size(), 30 * tenth);
+    for (std::size_t part = 0; part < 30; ++part) {
+        double sum = 0.0;
+        for (std::size_t i = part * tenth; i < (part + 1) * tenth; ++i) sum += double(mixdown->samples[i]) * mixdown->samples[i];
+        const double rms_db = 10.0 * std::log10(sum / double(tenth) + 1e-30);
+        EXPECT_GT(rms_db, -50.0) << "silent from " << double(part) / 10 << " s";
+    }
+}

@@ -4,9 +4,9 @@
 Run: python3 tools/assets/make_audio.py (installs vorbis-tools and ffmpeg
 when missing). Every file is Ogg Vorbis at 44100 Hz, the music in stereo.
 Each music track is brought to one integrated loudness and each effect to
-another (measured with ffmpeg's ebur128 filter), the footsteps higher so they
-carry over the music; a memoryless soft limiter keeps every peak under
--1.5 dBFS. Loops are mixed on a circular buffer, so tails that run past the
+another (measured with ffmpeg's ebur128 filter); the footsteps, which run under
+the music for most of a level, sit below it, so that walking lifts the mix by
+less than 2 LU. A memoryless soft limiter keeps every peak under -1.5 dBFS. Loops are mixed on a circular buffer, so tails that run past the
 end wrap to the start and the loop point is seamless; Vorbis keeps the exact
 sample count, so the loop length survives encoding.
 """
@@ -26,8 +26,8 @@ OUT = ROOT / "assets" / "audio"
 SR = 44100
 TWO_PI = 2 * math.pi
 MUSIC_LUFS = -20.0
-EFFECT_LUFS = -18.0
-FOOTSTEP_LUFS = -15.0
+EFFECT_LUFS = -20.0
+FOOTSTEP_LUFS = -24.0
 CEILING = 10 ** (-1.5 / 20)
 # Vorbis rings a little past the limiter's ceiling; what the game plays stays under this.
 PEAK_LIMIT_DB = -1.0
@@ -35,6 +35,12 @@ PEAK_LIMIT_DB = -1.0
 LOUDNESS_TOLERANCE = 0.25
 MAX_GAIN_STEPS = 12
 KNEE = 0.6 * CEILING
+
+
+
+
+
+
 
 
 def midi(m):
@@ -543,15 +549,17 @@ def safe_sound():
 
 
 def moving_sound():
-    """Two soft steps in a one-second loop."""
+    """Two soft steps in a one-second loop. The thud is kept round and the scuff carries the
+    step, so the steps are heard over the music with little peak: they must not add a
+    spike to the music's own."""
     rng = random.Random(5)
     mix = Mix(1.0, True)
     for t, pitch in ((0.05, 1.0), (0.55, 0.92)):
-        n = int(0.12 * SR)
+        n = int(0.16 * SR)
         thud = lowpass(noise(n, rng), 260 * pitch)
         scuff = highpass(lowpass(noise(n, rng), 2500), 800)
-        step = [(3.0 * a * math.exp(-i / (0.025 * SR)) + 0.25 * b * math.exp(-i / (0.012 * SR)))
-                * min(1.0, i / (0.0014 * SR)) for i, (a, b) in enumerate(zip(thud, scuff))]
+        step = [(1.0 * a * math.exp(-i / (0.035 * SR)) + 0.5 * b * math.exp(-i / (0.02 * SR)))
+                * min(1.0, i / (0.004 * SR)) for i, (a, b) in enumerate(zip(thud, scuff))]
         mix.add(t, step)
     return mix.buf
 
@@ -603,6 +611,44 @@ def shimmer(rising):
     return out
 
 
+def splash_sound():
+    """The opening's three seconds: the six swords rush in for two, clash as they meet, and
+    the title's chord rings out. Heard from the first frame."""
+    dur = 3.0
+    rng = random.Random(9)
+    n = int(dur * SR)
+    mix = Mix(dur, False)
+    # The rush: noise through a band that climbs as the swords close in, swelling towards
+    # the meeting but already heard at the start.
+    src = noise(int(2.0 * SR), rng)
+    low = band = 0.0
+    rush = []
+    for i, v in enumerate(src):
+        t = i / SR
+        fc = 300 * (2400 / 300) ** (t / 2.0)
+        f = 2 * math.sin(math.pi * fc / SR)
+        low += f * band
+        band += f * (v - low - 0.7 * band)
+        rush.append(band * (0.35 + 0.65 * (t / 2.0) ** 2))
+    mix.add(0.0, rush, 0.8)
+    # A low drone under the rush rises a fifth into the clash.
+    mix.add(0.0, tone(midi(40), 1.9, "mellow", attack=0.05, decay=0.3, sustain=0.9, release=0.1,
+                      vol=0.3, lp=900, glide=midi(47)))
+    # The clash: inharmonic partials of struck steel, and a burst of noise.
+    for ratio, vol, decay in ((1.0, 0.3, 1.4), (2.76, 0.2, 0.9), (5.4, 0.14, 0.6), (8.93, 0.09, 0.35)):
+        mix.add(2.0, tone(520 * ratio, 0.01, "sine", attack=0.001, decay=decay, sustain=0.0,
+                          release=decay, vol=vol))
+    mix.add(2.0, hat(rng, 0.7, 0.12, 2500))
+    # The title's chord.
+    for m in (52, 59, 64, 67, 71):
+        mix.add(2.02, tone(midi(m), 0.85, "epiano", attack=0.01, decay=0.6, sustain=0.35,
+                           release=0.2, vol=0.09))
+    out = mix.buf[:n]
+    for i in range(220):
+        out[i] *= i / 220
+    return out
+
+
 def completed_sound():
     mix = Mix(1.5, False)
     for k, m in enumerate([72, 76, 79, 84]):
@@ -638,11 +684,12 @@ SOUNDS = {
     "AcquireInfoSound.ogg": (acquire_info_sound, EFFECT_LUFS, {"fade_out": 0.05}),
     "SafeSound.ogg": (safe_sound, EFFECT_LUFS, {"fade_out": 0.08}),
     "MovingSound.ogg": (moving_sound, FOOTSTEP_LUFS, {}),
-    "DashSound.ogg": (dash_sound, EFFECT_LUFS, {}),
+    "DashSound.ogg": (dash_sound, FOOTSTEP_LUFS, {}),
     "EnterStealth.ogg": (lambda: shimmer(False), EFFECT_LUFS, {"fade_out": 0.08}),
     "ExitStealth.ogg": (lambda: shimmer(True), EFFECT_LUFS, {"fade_out": 0.08}),
     "CompletedSound.ogg": (completed_sound, EFFECT_LUFS, {"fade_out": 0.1}),
     "FailedSound.ogg": (failed_sound, EFFECT_LUFS, {"fade_out": 0.08}),
+    "SplashSound.ogg": (splash_sound, EFFECT_LUFS, {"fade_out": 0.04}),
 }
 
 

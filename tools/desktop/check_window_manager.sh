@@ -4,7 +4,8 @@
 # --fullscreen starts in it, losing the focus, minimising or leaving the window's desktop
 # pauses a level in play and it stays paused on return, a window out of sight sleeps, and
 # the sound holds meanwhile and goes on after (OpenAL Soft's wave writer records what a
-# device would have played). Then
+# device would have played); the bot's run of level 1 watched with --autoplay plays at real
+# speed with a mix under -1 dBFS, and the splash is heard from its start. Then
 # the habits that need a display server but no window manager: without a display the game
 # says so and exits at once, without an audio device it says so once, and an install
 # under a prefix, or a copy with its assets beside it, runs from anywhere with its own
@@ -240,10 +241,41 @@ for way in focus minimise desktop; do
     check "the level's music goes on after the resume" "$back" audible "$back"
 done
 
+# The bot's run of level 1 watched in a window: at real speed, drawn and with its sound,
+# to its end and the result panel; and the mix that the device played stays clear of
+# full scale.
+started=$(now)
+launch --autoplay 1
+sleep 6
+shot autoplay-watched
+wait "$game" 2> /dev/null
+status=$?
+took=$(python3 -c "print(round($(now) - $started, 1))")
+finish
+# The bot's line comes before the state.
+said=$(head -1 "$work/state.json")
+sed -i 1d "$work/state.json"
+clock=$(state PlayerConsumedTime)
+check "--autoplay 1 in a window plays the level to its end at real speed" \
+    "status $status, level clock $clock s, $took s from start to exit; $said" \
+    test "$status" = 0 -a "$(state PlayerGameStatus)" = 1 -a "$(holds "$clock < $took < $clock + 8" && echo y)" = y
+# The writer's header is WAVE_FORMAT_EXTENSIBLE, which Python's wave does not read: the
+# 16-bit samples follow the data chunk's header.
+peak=$(python3 -c "
+import array, math
+data = open('$work/out.wav', 'rb').read()
+at = data.index(b'data') + 8
+samples = array.array('h', data[at:at + (len(data) - at) // 2 * 2])
+print(round(20 * math.log10(max(1, max(map(abs, samples))) / 32768), 2))")
+check "the watched run's mix peaks under -1 dBFS" "sample peak $peak dBFS" holds "$peak < -1"
+
 # Outside a level too: the start screen's music holds and goes on, and no pause panel
-# gets in the way.
+# gets in the way. First the splash, heard from its start.
 launch
+splash_from=$(now)
 sleep 6  # the splash, then the start screen with its music
+splash=$(audio "$(python3 -c "print($splash_from - 0.4)")" "$(python3 -c "print($splash_from + 2.4)")")
+check "the splash is heard from its first frame" "$splash" audible "$splash"
 for way in focus minimise; do
     playing=$(audio "$(python3 -c "print($(now) - 2)")" "$(now)")
     if [[ $way == focus ]]; then

@@ -1,5 +1,6 @@
 // The page around the game: its options from the address, the loading bar, fullscreen and
-// the landscape lock at the first touch, the offline cache, and what the game tells the page.
+// the landscape lock at the first touch, the offline cache (which the game loads through),
+// and what the game tells the page.
 //
 // The address carries the game's command line, one option per parameter in order:
 // ?level=3&frames=600&print-state runs `--level 3 --frames 600 --print-state`. A `script`
@@ -138,11 +139,39 @@ for (const type of ['gesturestart', 'dblclick', 'contextmenu']) {
 }
 document.addEventListener('touchmove', (event) => event.preventDefault(), { passive: false });
 
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch((error) => console.warn('blindspot: no offline cache:', error.message));
+function loadGame() {
+  const game = document.createElement('script');
+  game.src = 'blindspot.js';
+  game.async = true;
+  document.body.appendChild(game);
 }
 
-const game = document.createElement('script');
-game.src = 'blindspot.js';
-game.async = true;
-document.body.appendChild(game);
+// The game loads once the offline cache sees what the page fetches: it keeps the files as
+// they pass, so the first visit downloads each of them once. A worker that does not come
+// in a few seconds is not waited for any longer.
+function loadGameThroughTheCache() {
+  const worker = navigator.serviceWorker;
+  if (worker.controller) {
+    loadGame();
+    worker.register('sw.js').catch((error) => console.warn('blindspot: no offline cache:', error.message));
+    return;
+  }
+  let loaded = false;
+  const once = () => {
+    if (loaded) return;
+    loaded = true;
+    loadGame();
+  };
+  worker.addEventListener('controllerchange', once);
+  setTimeout(once, 5000);
+  worker.register('sw.js').catch((error) => {
+    console.warn('blindspot: no offline cache:', error.message);
+    once();
+  });
+}
+
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  loadGameThroughTheCache();
+} else {
+  loadGame();
+}

@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { chromium } = require('playwright-core');
-const { Fingers, Game } = require('./page_driver.cjs');
+const { Fingers, Game, findChromium, chromiumArgs } = require('./page_driver.cjs');
 
 const root = path.resolve(__dirname, '..', '..');
 const build = path.resolve(process.env.BLINDSPOT_WEB_BUILD || path.join(root, 'build-web'));
@@ -43,34 +43,22 @@ function oggFacts(name) {
 }
 
 let server;
+let traffic;
 let address;
 let browser;
-
-function findChromium() {
-  if (process.env.BLINDSPOT_CHROMIUM) return process.env.BLINDSPOT_CHROMIUM;
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const file = path.join(dir, name);
-      if (fs.existsSync(file)) return file;
-    }
-  }
-  throw new Error('no chromium on PATH: install Debian\'s chromium package or set BLINDSPOT_CHROMIUM');
-}
 
 before(async () => {
   fs.rmSync(out, { recursive: true, force: true });
   fs.mkdirSync(out, { recursive: true });
   const { serve } = await import(path.join(root, 'web', 'serve.mjs'));
-  ({ server, url: address } = await serve(path.join(build, 'site'), {
+  ({ server, traffic, url: address } = await serve(path.join(build, 'site'), {
     port: 0,
     mounts: { '/replays': path.join(root, 'tests', 'replays'), '/checks': path.join(build, 'checks'),
       '/audio': path.join(root, 'assets', 'audio') },
   }));
   browser = await chromium.launch({
     executablePath: findChromium(),
-    // A phone's rule: no sound before the first touch. The rest keeps chromium off the network.
-    args: ['--autoplay-policy=user-gesture-required', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run', '--disable-quic'],
+    args: chromiumArgs,
   });
 });
 
@@ -514,6 +502,65 @@ test('the golden replays win in the browser as natively, to the last bit of the 
   const differing = replayLevels.filter((level) => report.replays[level].browser !== report.replays[level].native);
   assert.deepEqual(differing, [], 'levels whose outcome or state hash is not the native one');
 });
+
+// The files of the build as the offline cache lists them.
+function cachedFiles() {
+  const worker = fs.readFileSync(path.join(build, 'site', 'sw.js'), 'utf8');
+  return JSON.parse(/const FILES = (\[.*\]);/.exec(worker)[1].replace(/'/g, '"'));
+}
+
+// What the server sent in a stretch of its traffic: requests, bytes, and the paths asked
+// for more than once.
+function tally(entries) {
+  const asked = {};
+  for (const { path: name } of entries) asked[name] = (asked[name] || 0) + 1;
+  return {
+    requests: entries.length,
+    bytes: entries.reduce((sum, e) => sum + e.bytes, 0),
+    twice: Object.keys(asked).filter((name) => asked[name] > 1),
+    files: Object.fromEntries(entries.map((e) => [e.path, `${e.bytes} B${e.encoding ? ' ' + e.encoding : ''}`])),
+  };
+}
+
+test('the first visit downloads each file once, compressed where that helps, and a reload downloads nothing of the game',
+  async (t) => {
+    const context = await browser.newContext(phone);
+    t.after(() => context.close());
+    const game = await Game.open(context, address);
+    const start = traffic.length;
+    await game.load('');
+    // Counted once the offline cache holds every file of the build.
+    const files = cachedFiles();
+    await game.page.waitForFunction(async (count) => {
+      const names = await caches.keys();
+      return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
+    }, files.length, { timeout: 60000 });
+    const first = tally(traffic.slice(start));
+    const reloadStart = traffic.length;
+    await game.page.reload();
+    await game.afterLoad();
+    await game.frames(10);
+    const reload = tally(traffic.slice(reloadStart));
+    report.firstVisit = first;
+    report.reload = reload;
+    console.log(`first visit: ${first.requests} requests, ${first.bytes} B; reload: ${reload.requests} requests, ${reload.bytes} B`);
+
+    assert.deepEqual(first.twice, [], 'files downloaded twice on the first visit');
+    const site = path.join(build, 'site');
+    for (const name of ['blindspot.wasm', 'blindspot.js', 'blindspot.data']) {
+      const sent = traffic.slice(start).find((e) => e.path === '/' + name);
+      assert.ok(sent, `${name} was never downloaded`);
+      const smallest = Math.min(...['', '.br', '.gz'].filter((s) => fs.existsSync(path.join(site, name + s)))
+        .map((s) => fs.statSync(path.join(site, name + s)).size));
+      assert.equal(sent.bytes, smallest, `${name} came as ${sent.bytes} B where its smallest copy is ${smallest} B`);
+    }
+    const raw = fs.statSync(path.join(site, 'blindspot.wasm')).size;
+    assert.ok(first.files['/blindspot.wasm'].endsWith(' br'), 'the wasm came without brotli');
+    assert.ok(Number.parseInt(first.files['/blindspot.wasm'], 10) < raw / 2, 'the wasm came barely compressed');
+    assert.deepEqual(Object.keys(reload.files).filter((name) => /blindspot\.(wasm|js|data)$/.test(name)), [],
+      'the reload downloaded the game again');
+    assert.ok(reload.bytes < 20000, `the reload downloaded ${reload.bytes} B`);
+  });
 
 test('after the first visit the page plays offline', async (t) => {
   const context = await browser.newContext(phone);

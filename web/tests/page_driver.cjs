@@ -1,5 +1,7 @@
 // Drives the game's page as a player and a tester would: fingers on the touch screen,
 // and a look at the game state through the page's own inspection calls.
+const fs = require('node:fs');
+const path = require('node:path');
 
 // How long a step may wait for the game; no test measures time with it.
 const patience = 60000;
@@ -244,4 +246,20 @@ class Fingers {
   }
 }
 
-module.exports = { Game, Fingers };
+// The browser to drive: BLINDSPOT_CHROMIUM, else the first chromium on PATH.
+function findChromium() {
+  if (process.env.BLINDSPOT_CHROMIUM) return process.env.BLINDSPOT_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error('no chromium on PATH: install Debian\'s chromium package or set BLINDSPOT_CHROMIUM');
+}
+
+// A phone's rule: no sound before the first touch. The rest keeps chromium off the network.
+const chromiumArgs = ['--autoplay-policy=user-gesture-required', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'];
+
+module.exports = { Game, Fingers, findChromium, chromiumArgs };
