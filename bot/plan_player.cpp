@@ -172,7 +172,7 @@ void PlanPlayer::start_step(std::int32_t step) {
 void PlanPlayer::choose_way(std::int32_t step, const AgentState& seen) {
     const float radius = room_.PlayerNode->radius();
     const float wall_clearance = radius + kRouteClearance;
-    std::vector<Route> ways = Route::candidates(room_, wall_clearance, radius + style_.danger_margin, kMostWays);
+    std::vector<Route> ways = Route::candidates(room_, wall_clearance, radius + style_.static_margin, kMostWays);
     if (ways.empty()) ways = Route::candidates(room_, wall_clearance, wall_clearance, kMostWays);
     std::int32_t best_end = 0;
     for (Route& way : ways) {

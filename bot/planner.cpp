@@ -112,6 +112,9 @@ PlanStyle PlanStyle::of(const PlayerOptions& options) {
         // dashes of 0.4 s at least, never into the last tenth of the tank; stealth held
         // for 0.3 s at least before it is left.
         style.danger_margin = 30.0f;
+        // A static light leaves a lane of 120 units beside it, 24 either side of the body:
+        // the careful player keeps to its middle.
+        style.static_margin = 20.0f;
         style.timed_slack_steps = 3;
         style.flash_margin_ticks = 18;
         style.fallback_flash_margin_ticks = 12;
@@ -212,7 +215,7 @@ void Planner::forecast_timed_lights(const game_room& room) {
             const float dy = std::max({low.y - p.y, 0.0f, p.y - high.y});
             if (dx * dx + dy * dy > reach * reach) continue;
             if (still) {
-                if (!light_covers(*light, built, p, radius)) continue;
+                if (!light_covers(*light, built, p, body_radius_ + style_.static_margin)) continue;
                 for (std::int32_t k = 0; k < period_steps_; ++k) covered_[static_cast<std::size_t>(k) * lattice_count_ + i] = 1;
                 continue;
             }

@@ -31,7 +31,8 @@ inline constexpr int kEnergyUnitsPerSecond = 240;
 // How much room a plan leaves: the expert plans to the unit, the careful player with
 // margins a person needs.
 struct PlanStyle {
-    float danger_margin = 8.0f;      // kept beyond a timed light's reach
+    float danger_margin = 8.0f;      // kept beyond a light's reach
+    float static_margin = 8.0f;      // kept beyond a static light's shape
     int timed_slack_steps = 0;       // a timed light's coverage widened by this much before and after
     int flash_margin_ticks = 6;      // an interaction flash kept clear by this many ticks either side
     int fallback_flash_margin_ticks = 2;  // when the game has strayed too far for the first

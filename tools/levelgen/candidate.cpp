@@ -164,8 +164,11 @@ private:
                             runs.push_back({start, cell, route_count});
                             // Over the way when it can; two runs over the same cells only when nothing else is left.
                             // Where stealth is the way through, a light sweeps a long stretch of it.
-                            const double crossing = plan_.stealth_corridor ? (route_count >= 3 ? 20.0 : route_count == 0 ? 0.05 : 0.5)
-                                                    : route_count == 0 ? 0.2 : route_count == 1 ? 3.0 : 1.0;
+                            // A run beside the way is scenery: only when nothing else is left.
+                            const double crossing = route_count == 0          ? 0.001
+                                                    : plan_.stealth_corridor ? (route_count >= 3 ? 20.0 : 0.5)
+                                                    : route_count == 1        ? 3.0
+                                                                              : 1.0;
                             weights.push_back(crossing * (shared > 0 ? 0.05 : 1.0));
                         }
                     }
@@ -211,8 +214,9 @@ private:
                 }
                 if (!fits) continue;
                 corners.push_back({c, r});
-                const double four[] = {1.0, 6.0, 0.3, 0.1, 0.05};
-                const double one[] = {0.5, 4.0, 3.0, 0.5, 0.1};
+                // A turning light that sweeps no cell of the way is never met.
+                const double four[] = {0.001, 6.0, 0.3, 0.1, 0.05};
+                const double one[] = {0.001, 4.0, 3.0, 0.5, 0.1};
                 const double off_the_way = by_the_way && route == 0 ? 0.0 : 1.0;
                 weights.push_back((four_beams ? four : one)[route] * (by_run ? 0.1 : 1.0) * off_the_way);
             }
@@ -318,7 +322,7 @@ private:
                 want_route = true;
                 tried_other = true;  // nowhere else: the first one must narrow the way
             } else if (!tried_other) {
-                want_route = chance(0.5);
+                want_route = true;
             }
             std::vector<std::pair<Cell, std::pair<int, int>>> options;
             for (int index = 0; index < grid_.cell_count(); ++index) {
@@ -352,7 +356,7 @@ private:
                             name(cell) + (on_route_[grid_.index(cell)] ? ", narrowing the way" : ", off the way"));
         }
         for (int i = 0; i < plan_.static_border; ++i) {
-            if (!tried_other) want_route = chance(0.5);
+            if (!tried_other) want_route = true;
             std::vector<Passage> options;
             for (const Passage& p : grid_.all_passages()) {
                 if (!grid_.is_open(p) || border_passages.count(key(p)) || route_passage(p) != want_route) continue;
@@ -433,7 +437,9 @@ private:
         }
         if (route_options.empty() && other_options.empty()) return false;
         if (on_the_way && route_options.empty()) return false;
-        const bool route = on_the_way || other_options.empty() || (!route_options.empty() && chance(share_));
+        // Where the cells beside the way hold the large lights, the bars make its lit stretches.
+        const double share = large_lights_block_the_way() ? std::max(share_, 0.85) : share_;
+        const bool route = on_the_way || other_options.empty() || (!route_options.empty() && chance(share));
         const Passage p = pick(route ? route_options : other_options);
         passage_taken_.insert(key(p));
         interactions_.push_back({index, position(p), what + " " + name(p) + ", " + where(route), route, index >= 4});
