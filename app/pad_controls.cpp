@@ -265,7 +265,10 @@ void PadControls::follow_focus(engine::Engine& engine) {
 void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
     // A touch from anywhere else hides the focus.
     const std::uint64_t presses = engine.touch().presses();
-    if (presses - presses_seen_ > own_presses_) focus_shown_ = false;
+    if (presses - presses_seen_ > own_presses_) {
+        focus_shown_ = false;
+        engine.touch().set_input_kind(engine::InputKind::touch);
+    }
     presses_seen_ = presses;
     own_presses_ = early_presses_;
     early_presses_ = 0;
@@ -304,7 +307,16 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
                 continue;
             }
             focus_shown_ = true;
-            if (!e.repeat) held_[std::size_t(c)] = pressed_[std::size_t(c)] = true;
+            engine.touch().set_input_kind(e.source == engine::KeyEvent::Source::pad ? engine::InputKind::pad
+                                                                                    : engine::InputKind::keys);
+            if (!e.repeat) {
+                held_[std::size_t(c)] = pressed_[std::size_t(c)] = true;
+                down_on_[std::size_t(c)] = navigator_.scope();
+            } else if (down_on_[std::size_t(c)] != navigator_.scope()) {
+                // A key held while a panel came in moves nothing there until it goes
+                // down again.
+                continue;
+            }
             tapped = act(engine, c, e.repeat) || tapped;
         }
     }

@@ -67,6 +67,8 @@ private:
     std::array<bool, kControls> held_{};
     // Went down this frame: a tap shorter than a frame still holds for one.
     std::array<bool, kControls> pressed_{};
+    // The screen each control went down on.
+    std::array<const engine::Node*, kControls> down_on_{};
     bool focus_shown_ = false;
     std::uint64_t presses_seen_ = 0;
     std::uint64_t own_presses_ = 0;
