@@ -231,6 +231,9 @@ void PadControls::answer_notice(engine::Engine& engine) {
         } else if (held(Control::up)) {
             at = kReadBack;
         }
+        // An answer is a press of its own, begun where the answers show.
+        const bool answering = at == kAcceptCorner || at == kDeclineCorner;
+        if (answering && consent_at_ && at != consent_at_) hold_finger(engine, kConsentFinger, std::nullopt, consent_at_);
     }
     hold_finger(engine, kConsentFinger, at, consent_at_);
 }

@@ -56,7 +56,7 @@ TEST_F(PadFixture, AKeyTapShorterThanAFrameStillSteersForAFrame) {
     EXPECT_FALSE(h().g().PlayerMoving);
 }
 
-TEST_F(PadFixture, HoldingConfirmOnThePrivacyNoticeAcceptsIt) {
+TEST_F(PadFixture, HoldingConfirmReadsTheNoticeToItsEndAndAPressThereAccepts) {
     open_room(h().g().rooms().Start_room);
     down(Source::key, "return");
     frames(60);
@@ -65,9 +65,13 @@ TEST_F(PadFixture, HoldingConfirmOnThePrivacyNoticeAcceptsIt) {
     EXPECT_FALSE(h().g().GamePrivacyShown) << "half way through the notice";
     down(Source::key, "return");
     frames(400);
-    EXPECT_TRUE(h().g().GamePrivacyShown) << "letting go half way and holding again goes on";
+    EXPECT_EQ(h().node("Start_room/GamePrivacy").position().y, -2430.0f) << "holding again read on to the end";
+    EXPECT_FALSE(h().g().GamePrivacyShown) << "the press that scrolled there answers nothing";
     up(Source::key, "return");
     frames(1);
+    EXPECT_FALSE(h().g().GamePrivacyShown);
+    hold(Source::key, "return", 2);
+    EXPECT_TRUE(h().g().GamePrivacyShown) << "a press begun at the end accepts";
     tap(Source::key, "return", 40);
     EXPECT_TRUE(h().g().rooms().Lobby_room->self_visible());
 }
