@@ -67,8 +67,8 @@ constexpr NoticeSection kNotice[] = {
                   "Since nothing ever leaves the device,\n"
                   "there is nothing to delete anywhere else.")},
     {2420.0f, "Your answer",
-     {"Hold the lower left to accept and play.\n"
-      "Hold the lower right to quit the game;\n"
+     {"Lift your finger, then hold the lower left to accept and play,\n"
+      "or the lower right to quit the game;\n"
       "the notice will ask again next time.",
       "Press Enter (or Space) to accept and play.\n"
       "Press Esc (or Backspace, Q) to quit the game;\n"
