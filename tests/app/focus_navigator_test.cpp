@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/harness.h"
 #include "support/control_names.h"
@@ -111,6 +112,37 @@ TEST_F(PanelFocus, TheAccomplishedPanelOpensOnNextOrAfterTheLastLevelOnExit) {
 
         end_level(G::PlayerGameStatusCompleted);
         EXPECT_EQ(focused(), std::string(kAccomplished) + c.way_on);
+    }
+}
+
+// The menus' panels likewise: each opens on its first focus again after keys moved it.
+TEST_F(PadFixture, MenuPanelsOpenOnTheirFirstFocusAtEveryVisit) {
+    const struct {
+        const char* name;
+        engine::Node* (*room)(const GlobalVariableScope::Rooms&);
+        std::vector<const char*> to_the_opener;
+        std::vector<const char*> moves;
+        const char* opener;
+    } cases[] = {
+        {"settings", [](const GlobalVariableScope::Rooms& r) { return r.Lobby_room; }, {"down"}, {"down", "down"},
+         "SettingsButton"},
+        {"level panel", [](const GlobalVariableScope::Rooms& r) { return r.LevelSelection_room; }, {}, {"left"},
+         "Button_level1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        h().g().GameStartHintShown = true;
+        open_room(c.room(h().g().rooms()));
+        for (const char* key : c.to_the_opener) tap(engine::KeyEvent::Source::key, key);
+        tap(engine::KeyEvent::Source::key, "return", 10);
+        const std::string first = focused();
+        for (const char* key : c.moves) tap(engine::KeyEvent::Source::key, key);
+        EXPECT_NE(focused(), first) << "the keys moved the focus";
+        tap(engine::KeyEvent::Source::key, "escape", 10);
+        EXPECT_NE(focused().find(c.opener), std::string::npos) << "closed, back on the button that opened it";
+        tap(engine::KeyEvent::Source::key, "return", 10);
+        EXPECT_EQ(focused(), first);
     }
 }
 
