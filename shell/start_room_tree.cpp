@@ -25,9 +25,6 @@ struct NoticeSection {
     float body_height = 330.0f;
 };
 
-// Words that name no control read alike for every input.
-constexpr InputPrompt same_for_all(std::string_view words) { return {words, words, words}; }
-
 constexpr NoticeSection kNotice[] = {
     {0.0f, "Privacy notice",
      {"Before you play, please read how Blindspot treats your data.\n"

@@ -16,4 +16,7 @@ struct InputPrompt {
     std::string_view for_input(engine::InputKind kind) const;
 };
 
+// Words that name no control read alike for every input.
+constexpr InputPrompt same_for_all(std::string_view words) { return {words, words, words}; }
+
 }  // namespace blindspot

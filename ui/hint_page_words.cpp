@@ -11,8 +11,6 @@ namespace blindspot {
 
 namespace {
 
-constexpr InputPrompt same_for_all(std::string_view words) { return {words, words, words}; }
-
 const std::array<hint_page_words::Page, 12> kPages{{
     {{"Steer with the joystick", "Steer with the keys", "Steer with the left stick"},
      {"Drag the left stick: the agent walks that way.", "Hold the arrows or WASD: the agent walks that way.",
