@@ -59,12 +59,37 @@ bool in_view(const engine::Engine& engine, const engine::TouchButton& button) {
     return at.x >= 0 && at.y >= 0 && at.x <= engine::kViewSize.x && at.y <= engine::kViewSize.y;
 }
 
+// The way on of the level's panels, by panel: the first of these that the panel shows.
+struct WayOn {
+    std::string_view panel;
+    std::array<std::string_view, 2> behaviours;
+};
+constexpr std::array<WayOn, 3> kWaysOn{{
+    {"PauseInterface", {"game_node_back_button", ""}},
+    {"LevelFailedInterface", {"completed_restart_button", ""}},
+    // After the last level there is no next one: the way on is out to the map.
+    {"LevelAccomplishInterface", {"next_button", "completed_exit_button"}},
+}};
+
+engine::TouchButton* way_on(const engine::Node& panel, const std::vector<engine::TouchButton*>& focusable) {
+    for (const WayOn& way : kWaysOn) {
+        if (way.panel != panel.name()) continue;
+        for (std::string_view behaviour : way.behaviours) {
+            for (engine::TouchButton* b : focusable) {
+                if (!behaviour.empty() && b->behaviour() && b->behaviour()->name() == behaviour) return b;
+            }
+        }
+    }
+    return nullptr;
+}
+
 engine::TouchButton* default_focus(const engine::Engine& engine, const std::vector<engine::TouchButton*>& focusable,
-                                   bool panel) {
+                                   const engine::Node* panel) {
     if (focusable.empty()) return nullptr;
-    // A panel's last button is the one that goes on (resume, restart, next, start); a
-    // slider is no way on.
+    // A panel's way on is its last button (resume, restart, next, start) unless the panel
+    // names it; a slider is no way on.
     if (panel) {
+        if (engine::TouchButton* named = way_on(*panel, focusable)) return named;
         const auto last = std::find_if(focusable.rbegin(), focusable.rend(),
                                        [](const engine::TouchButton* b) { return !FocusNavigator::is_slider(*b); });
         return last != focusable.rend() ? *last : focusable.back();
@@ -93,16 +118,20 @@ void FocusNavigator::refresh(engine::Engine& engine) {
     for (engine::TouchButton* b : buttons_) {
         if (takes_focus(*b)) focusable_.push_back(b);
     }
-    if (scope != scope_ && scope_ && focused_) remembered_[scope_] = focused_;
+    const engine::Node* panel = scope && scope == top.node ? scope : nullptr;
+    // A room remembers its focus for when the panel over it closes; a panel always opens
+    // on its way on, whatever was focused at its last visit.
+    if (scope != scope_ && scope_ && focused_ && scope_ != shown_panel_) remembered_[scope_] = focused_;
     const bool focus_still_there = std::find(focusable_.begin(), focusable_.end(), focused_) != focusable_.end();
     if (scope != scope_ || !focus_still_there) {
         focused_ = nullptr;
-        if (auto it = remembered_.find(scope); it != remembered_.end() &&
+        if (auto it = remembered_.find(scope); !panel && it != remembered_.end() &&
             std::find(focusable_.begin(), focusable_.end(), it->second) != focusable_.end()) {
             focused_ = it->second;
         }
-        if (!focused_) focused_ = default_focus(engine, focusable_, scope && scope == top.node);
+        if (!focused_) focused_ = default_focus(engine, focusable_, panel);
     }
+    shown_panel_ = panel;
     scope_ = scope;
 }
 

@@ -13,8 +13,9 @@ namespace blindspot {
 // The screen is the topmost panel shown (a panel lays its backdrop over the room), else
 // the shown room. Its buttons are every touch button in it that runs and shows; those
 // that a finger drags rather than taps (the joystick, scroll arrows, the notice's slide
-// area, a hint page's picture) take no focus. Sliders do: keys move their knobs. Each screen remembers its focus, so
-// that closing a panel brings the focus back to the button that opened it.
+// area, a hint page's picture) take no focus. Sliders do: keys move their knobs. A room
+// remembers its focus, so that closing a panel brings the focus back to the button that
+// opened it; a panel opens on its way on every time.
 class FocusNavigator {
 public:
     // Finds the screen shown now and keeps its focus on a button of it.
@@ -24,6 +25,8 @@ public:
     // The first button of the screen with that behaviour, or null.
     engine::TouchButton* button(std::string_view behaviour) const;
     engine::TouchButton* focused() const { return focused_; }
+    // The room or panel whose buttons these are.
+    const engine::Node* scope() const { return scope_; }
     // A sound or music slider, of the lobby's settings or of the pause panel.
     static bool is_slider(const engine::TouchButton& button);
     // Moves the focus to the nearest focusable button in `direction` (a unit axis) from
@@ -35,6 +38,7 @@ private:
     std::vector<engine::TouchButton*> buttons_;
     std::vector<engine::TouchButton*> focusable_;
     engine::TouchButton* focused_ = nullptr;
+    const engine::Node* shown_panel_ = nullptr;
     std::map<const engine::Node*, engine::TouchButton*> remembered_;
 };
 

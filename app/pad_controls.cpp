@@ -231,6 +231,9 @@ void PadControls::answer_notice(engine::Engine& engine) {
         } else if (held(Control::up)) {
             at = kReadBack;
         }
+        // An answer is a press of its own, begun where the answers show.
+        const bool answering = at == kAcceptCorner || at == kDeclineCorner;
+        if (answering && consent_at_ && at != consent_at_) hold_finger(engine, kConsentFinger, std::nullopt, consent_at_);
     }
     hold_finger(engine, kConsentFinger, at, consent_at_);
 }
@@ -265,7 +268,10 @@ void PadControls::follow_focus(engine::Engine& engine) {
 void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
     // A touch from anywhere else hides the focus.
     const std::uint64_t presses = engine.touch().presses();
-    if (presses - presses_seen_ > own_presses_) focus_shown_ = false;
+    if (presses - presses_seen_ > own_presses_) {
+        focus_shown_ = false;
+        engine.touch().set_input_kind(engine::InputKind::touch);
+    }
     presses_seen_ = presses;
     own_presses_ = early_presses_;
     early_presses_ = 0;
@@ -304,7 +310,16 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
                 continue;
             }
             focus_shown_ = true;
-            if (!e.repeat) held_[std::size_t(c)] = pressed_[std::size_t(c)] = true;
+            engine.touch().set_input_kind(e.source == engine::KeyEvent::Source::pad ? engine::InputKind::pad
+                                                                                    : engine::InputKind::keys);
+            if (!e.repeat) {
+                held_[std::size_t(c)] = pressed_[std::size_t(c)] = true;
+                down_on_[std::size_t(c)] = navigator_.scope();
+            } else if (down_on_[std::size_t(c)] != navigator_.scope()) {
+                // A key held while a panel came in moves nothing there until it goes
+                // down again.
+                continue;
+            }
             tapped = act(engine, c, e.repeat) || tapped;
         }
     }

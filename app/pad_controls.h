@@ -18,7 +18,8 @@ namespace blindspot {
 // its buttons, confirm taps the focused one and back taps the screen's back or close
 // button. Left and right move a focused slider's knob a step, and on at a steady rate
 // while held, by pressing its track where the knob goes. The privacy notice scrolls while
-// a direction or confirm is held and takes its answer from confirm or back at its end.
+// a direction or confirm is held and takes its answer from a confirm or back pressed
+// anew at its end.
 class PadControls {
 public:
     void apply(engine::Engine& engine, const engine::PadInput& input);
@@ -67,6 +68,8 @@ private:
     std::array<bool, kControls> held_{};
     // Went down this frame: a tap shorter than a frame still holds for one.
     std::array<bool, kControls> pressed_{};
+    // The screen each control went down on.
+    std::array<const engine::Node*, kControls> down_on_{};
     bool focus_shown_ = false;
     std::uint64_t presses_seen_ = 0;
     std::uint64_t own_presses_ = 0;

@@ -21,6 +21,10 @@ struct TouchEvent {
     Vec2 view{};
 };
 
+// The input the player used last: prompts name its controls, and the touch controls
+// step aside while keys or a gamepad play.
+enum class InputKind { touch, keys, pad };
+
 // Fingers and the buttons they hold. A press goes to every running, shown button under
 // the finger and holds until that finger lifts, wherever it moves.
 class TouchInput {
@@ -41,6 +45,10 @@ public:
     bool finger_down(int finger) const;
     // Presses dispatched so far, of every finger.
     std::uint64_t presses() const { return presses_; }
+    // Touch until a key or gamepad control says otherwise; its owner sets it back at a
+    // touch of the player's own.
+    InputKind input_kind() const { return input_kind_; }
+    void set_input_kind(InputKind kind) { input_kind_ = kind; }
 
     // A held button that stops running or is hidden releases at once.
     void release_button(TouchButton& button);
@@ -66,6 +74,7 @@ private:
     Vec2 last_view_{600.0f, 270.0f};
     std::uint64_t next_order_ = 0;
     std::uint64_t presses_ = 0;
+    InputKind input_kind_ = InputKind::touch;
 };
 
 }  // namespace engine

@@ -74,6 +74,9 @@ void capture_highlight::follow_caught_light() {
     mark_->set_scale({1.0f + 0.12f * pulse, 1.0f + 0.12f * pulse});
 
     if (!outline_) return;
+    // An interaction light catches in the first instant of its flash, when its picture has
+    // barely begun to light, and the level then halts: it is shown in its flash.
+    if (CaughtLightClass == DetectLight::InteractionLight) picture_->set_opacity(1.0f);
     const engine::Transform local = to_local * picture_->world_transform();
     const float grow = 1.0f + 0.04f * pulse;
     outline_->set_position(local.t);

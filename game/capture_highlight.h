@@ -15,7 +15,8 @@ class game_room;
 
 // The moment of capture, made visible: from the frame in which a light catches the agent
 // until the next level build, that light wears a pulsing outline of its own shape and the
-// agent a mark, drawn above the maze. It only reads the game; nothing it does changes it.
+// agent a mark, drawn above the maze; an interaction light is shown lit, in its flash. It
+// only reads the game and sets how things look; nothing it does changes the play.
 class capture_highlight : public GameBehaviour {
 public:
     // Kept below the HUD and the result panels, above the walls and the mission pointer.

@@ -4,6 +4,7 @@
 
 #include "engine/physics_bodies.h"
 #include "game/level_catalogue.h"
+#include "game/light_introduction.h"
 
 namespace blindspot {
 
@@ -43,6 +44,12 @@ void game_room::level_initialize_with(const LevelDescription* description) {
     g.PlayerRestartSwitch = true;
     description_ = description;
     level_init();
+    // Only the catalogue's levels bring in their lights.
+    if (const int kind = light_brought_in_by(static_cast<int>(g.LSSLevel));
+        description && description == level_description(g.LSSLevel) && kind >= 0 &&
+        !g.introduced_lights().seen(kind)) {
+        level_introduce_light(kind);
+    }
     g.PlayerRestartPosition = PlayerSpawnPosition;
     g.LevelPaused = false;
     g.PlayerRestart = false;

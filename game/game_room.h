@@ -51,6 +51,9 @@ public:
     void level_set_location(Vec2 Position);
     void level_set_goal(Vec2 Position);
     void level_set_hint(Vec2 Position, int HintContentIndex);
+    // The page that brings in a kind of light, at this build, for a player who has not
+    // seen it yet.
+    void level_introduce_light(int kind);
 
     // Places MissionPointer: above a target in view, else at the view's edge towards it.
     void level_view_for_navigate(Vec2 ViewPosition, Vec2 View, float ViewLength, Vec2 ToPosition);

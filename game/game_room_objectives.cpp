@@ -11,6 +11,7 @@
 #include "game/game_hint_touchable.h"
 #include "game/game_location_node.h"
 #include "game/game_room.h"
+#include "game/light_introduction.h"
 #include "game/level_art.h"
 #include "game/progress_ring.h"
 
@@ -76,6 +77,12 @@ void game_room::level_set_hint(Vec2 Position, int HintContentIndex) {
     add_picture(*area, "Sprite", "HelpHint.png", {1000.0f, 1000.0f});
     area->attach_behaviour<game_hint_touchable>(g).HintIndex = HintContentIndex;
     add_to_level(std::move(area));
+}
+
+void game_room::level_introduce_light(int kind) {
+    auto opener = std::make_unique<engine::Node>("LightIntroduction");
+    opener->attach_behaviour<light_introduction>(g).Kind = kind;
+    add_to_level(std::move(opener));
 }
 
 void game_room::level_view_for_navigate(Vec2 ViewPosition, Vec2 View, float ViewLength, Vec2 ToPosition) {

@@ -15,6 +15,7 @@
 #include "level_select/summary_labels.h"
 #include "shell/menu_widgets.h"
 #include "shell/room_trees.h"
+#include "state/prompt_label.h"
 
 namespace blindspot {
 namespace {
@@ -30,19 +31,33 @@ constexpr float kTimeRight = 360.0f;
 constexpr float kTimeWidth = 220.0f;
 constexpr float kRowGap = 20.0f;
 
-constexpr const char* kDetailPage =
+// The how-to-play page: the aim and the stars, then the controls of the input in use.
+const std::string kDetailAim =
     "Take the information: stand on the info point for three seconds.\n"
     "Then stand on the exit, shown once you hold it, three seconds more.\n"
     "A red light that catches you ends the level.\n"
     "\n"
     "Stars: three at or under the first time on the level's panel,\n"
     "two at or under its second time, else one.\n"
-    "\n"
-    "Joystick: drag the knob to walk.\n"
-    "Dash ring: drag the knob into the outer ring to dash, four times as fast.\n"
-    "Stealth button: in full stealth no light sees you, but you cannot move.\n"
-    "Dash and stealth each draw on their own energy bar.\n"
-    "Pause: halts the level, to resume, restart or leave it.";
+    "\n";
+const std::string kDetailTouch = kDetailAim +
+                                 "Joystick: drag the knob to walk.\n"
+                                 "Dash ring: drag the knob into the outer ring to dash, four times as fast.\n"
+                                 "Stealth button: in full stealth no light sees you, but you cannot move.\n"
+                                 "Dash and stealth each draw on their own energy bar.\n"
+                                 "Pause: halts the level, to resume, restart or leave it.";
+const std::string kDetailKeys = kDetailAim +
+                                "Arrows or WASD: walk.\n"
+                                "Hold Shift while walking to dash, four times as fast.\n"
+                                "Space or E: stealth; in full stealth no light sees you, but you cannot move.\n"
+                                "Dash and stealth each draw on their own energy bar.\n"
+                                "Esc or P: pause, to resume, restart or leave the level.";
+const std::string kDetailPad = kDetailAim +
+                               "Left stick or d-pad: walk.\n"
+                               "Hold the right trigger or shoulder while walking to dash, four times as fast.\n"
+                               "X: stealth; in full stealth no light sees you, but you cannot move.\n"
+                               "Dash and stealth each draw on their own energy bar.\n"
+                               "Start: pause, to resume, restart or leave the level.";
 
 constexpr const char* kOpeningHeading = "The facility";
 constexpr const char* kOpeningStory =
@@ -167,7 +182,8 @@ std::unique_ptr<engine::Node> build_detail_panel(GlobalVariableScope& g) {
     add_panel_frame(*panel);
     add_text(*panel, "Heading", "How to play", 40.0f, {0.0f, -180.0f}, kHeadingBox);
     add_icon_button(*panel, "CloseButton", "CloseIcon.png", kPanelCloseButton).attach_behaviour<detail_back_button>(g);
-    add_text(*panel, "Page", kDetailPage, 21.0f, {0.0f, 40.0f}, {kPanelInside.x, 330.0f});
+    auto& page = add_text(*panel, "Page", kDetailTouch, 21.0f, {0.0f, 40.0f}, {kPanelInside.x, 330.0f});
+    page.attach_behaviour<prompt_label>(g, InputPrompt{kDetailTouch, kDetailKeys, kDetailPad});
     return panel;
 }
 

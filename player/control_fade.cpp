@@ -91,11 +91,17 @@ const std::vector<Footprint>& control_fade::what_matters() {
 void control_fade::update(double delta) {
     if (!room_->LevelBuilt) return;
     const std::vector<Footprint>& things = what_matters();
+    const Footprint agent{player_->world_position(), {kAgentHalf, kAgentHalf}};
     for (Control& control : controls_) {
         const Footprint own{control.button->world_position(), {control.half_size, control.half_size}};
         const bool covered = std::any_of(things.begin(), things.end(),
                                          [&](const Footprint& thing) { return footprints_overlap(own, thing); });
-        control.opacity = control_fade_rule::step(control.opacity, covered, control.button->held(), delta);
+        // A finger on a control keeps it whole, but never over the agent; keys and the
+        // gamepad have no use for the pictures at all.
+        const bool agent_under = footprints_overlap(own, agent);
+        const bool steps_aside = agent_under || engine().touch().input_kind() != engine::InputKind::touch;
+        control.opacity = control_fade_rule::step(control.opacity, covered || steps_aside,
+                                                  control.button->held() && !steps_aside, delta);
         for (engine::Sprite* picture : control.pictures) picture->set_opacity(control.opacity);
         control.outline->set_opacity((1.0f - control.opacity) / (1.0f - control_fade_rule::kFaint));
     }

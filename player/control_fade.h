@@ -36,7 +36,9 @@ public:
 
 // Fades the joystick and the stealth button to a faint outline while the agent, the info
 // point, the shown exit or a light lies beneath one of them, so the controls never hide what
-// the player must see. Their touch areas stay as they are; only the pictures fade.
+// the player must see; a held control stays whole unless the agent is beneath it. While
+// keys or a gamepad play, both stay faint. Their touch areas stay as they are; only the
+// pictures fade.
 class control_fade : public GameBehaviour {
 public:
     using GameBehaviour::GameBehaviour;

@@ -29,6 +29,8 @@ engine::TouchButton& add_icon_button(engine::Node& parent, const std::string& na
 
 void add_panel_frame(engine::Node& panel) {
     panel.make<engine::Sprite>("Backdrop", "PanelWide.png", Vec2{1200.0f, 540.0f});
+    // The card lets a fiftieth through: laid twice, nothing of the room beneath reads.
+    panel.make<engine::Sprite>("FrameBacking", "Panel.png", Vec2{900.0f, 460.0f});
     panel.make<engine::Sprite>("Frame", "Panel.png", Vec2{900.0f, 460.0f});
 }
 

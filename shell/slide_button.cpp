@@ -10,8 +10,27 @@ void slide_button::set_up() {
     panel_ = &at("Start_room/GamePrivacy");
 }
 
+void slide_button::on_press() {
+    FingerPressed = true;
+    PressedAtEnd = panel_->position().y <= kEndY;
+}
+
+void slide_button::on_release() {
+    FingerPressed = false;
+    PressedAtEnd = false;
+}
+
+void slide_button::glide_to_the_answers(double delta) {
+    const float y = panel_->position().y;
+    if (y <= kEndY || y >= kAnswersShowY) return;
+    panel_->set_position({panel_->position().x, std::max(kEndY, static_cast<float>(y - kSlowStep * delta))});
+}
+
 void slide_button::update(double delta) {
-    if (!FingerPressed) return;
+    if (!FingerPressed) {
+        glide_to_the_answers(delta);
+        return;
+    }
     // The start room stands at the origin under a camera at the origin, so world
     // coordinates are the view's, centred.
     const Vec2 pointer = area_->finger_world_position();
@@ -19,7 +38,7 @@ void slide_button::update(double delta) {
     const double step = (std::abs(pointer.y) >= kFastBand ? kFastStep : kSlowStep) * delta;
     y += pointer.y > 0.0f ? -step : step;
     const float clamped = std::clamp(static_cast<float>(y), kEndY, kStartLimitY);
-    if (clamped == kEndY && pointer.y >= kAnswerTop && pointer.y <= kAnswerBottom) {
+    if (clamped == kEndY && PressedAtEnd && pointer.y >= kAnswerTop && pointer.y <= kAnswerBottom) {
         if (pointer.x >= 0.0f) {
             // Declining ends the program at once; nothing is saved.
             engine().request_quit();

@@ -7,7 +7,10 @@
 namespace blindspot {
 
 // Scrolls the privacy notice while a finger is held and takes the answer at its end:
-// holding the lower left accepts, holding the lower right quits.
+// holding the lower left accepts, holding the lower right quits. Only a press that began
+// with the answers fully shown answers: a finger that scrolled there holds still until it
+// is lifted, so no answer is ever given unseen. Let go with the answers partly shown, the
+// notice glides on to its end, so they are never left cut by the screen's edge.
 //
 // The slide area lies inside GamePrivacy and is tall enough to cover the whole view at
 // every scroll position. Inside the panel it stops with the panel the moment consent is
@@ -27,15 +30,21 @@ public:
     static constexpr float kAnswerBottom = 270.0f;
     // The slide area spans the view at every panel position from -2430 to 2430.
     static constexpr Vec2 kAreaSize{1200.0f, 540.0f + 2.0f * 2430.0f};
+    // Above this panel y the answers lie below the screen's edge.
+    static constexpr float kAnswersShowY = -2250.0f;
 
     void set_up() override;
     void update(double delta) override;
-    void on_press() override { FingerPressed = true; }
-    void on_release() override { FingerPressed = false; }
+    void on_press() override;
+    void on_release() override;
 
     bool FingerPressed = false;
+    // The press began with the notice at its end.
+    bool PressedAtEnd = false;
 
 private:
+    void glide_to_the_answers(double delta);
+
     engine::TouchButton* area_ = nullptr;
     engine::Node* panel_ = nullptr;
 };

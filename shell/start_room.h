@@ -3,6 +3,10 @@
 #include "engine/node.h"
 #include "state/game_behaviour.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace blindspot {
 
 // Blinks the start hint: fully shown at the start of each second, gone at its middle.
@@ -16,7 +20,7 @@ public:
     double time = 0.0;
 
 private:
-    engine::Node* hint_ = nullptr;
+    engine::Sprite* hint_ = nullptr;
 };
 
 }  // namespace blindspot

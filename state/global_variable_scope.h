@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "state/introduced_lights.h"
 
 namespace engine {
 class Node;
@@ -137,6 +138,8 @@ public:
     // The array index of a level number, clamped into the array so that no value can
     // index outside it.
     static std::size_t level_index(std::int64_t level_number);
+    // The kinds of light brought in to this player, in a file of their own.
+    IntroducedLights& introduced_lights() { return introduced_lights_; }
     // Counts saves that failed, for the tests.
     int failed_saves() const { return failed_saves_; }
 
@@ -161,6 +164,7 @@ private:
     std::vector<std::uint8_t> progress_bytes() const;
 
     engine::Storage& storage_;
+    IntroducedLights introduced_lights_{storage_};
     SaveFile settings_file_{kSettingsFile, kSettingsSize, false, {}};
     SaveFile progress_file_{kProgressFile, kProgressSize, false, {}};
     Rooms rooms_;

@@ -5,6 +5,7 @@
 #include "engine/touch_button.h"
 #include "player/player_tree.h"
 #include "ui/game_hint_button.h"
+#include "ui/hint_page_words.h"
 #include "ui/game_interface.h"
 #include "ui/panel_parts.h"
 #include "ui/pause_button.h"
@@ -39,7 +40,13 @@ constexpr float kPanelButtonSpacing = 270.0f;
 
 constexpr Vec2 kHintPagePosition{0.0f, 0.0f};
 constexpr Vec2 kHintPageSize{900.0f, 400.0f};
-constexpr int kHintPageCount = 6;
+// Level 1's six pages, then one for each kind of light that a level brings in.
+constexpr int kHintPageCount = 12;
+// The words above and below a page's picture, in the page's own room.
+constexpr Vec2 kHintTitlePosition{0.0f, -154.0f};
+constexpr Vec2 kHintTitleBox{680.0f, 60.0f};
+constexpr Vec2 kHintWordsPosition{0.0f, 140.0f};
+constexpr Vec2 kHintWordsBox{850.0f, 90.0f};
 constexpr Vec2 kHintCloseButtonPosition{410.0f, -175.0f};
 constexpr Vec2 kHintCloseTouchArea{120.0f, 120.0f};
 
@@ -83,6 +90,10 @@ std::unique_ptr<engine::Node> build_hint_interface(GlobalVariableScope& g) {
     add_panel_background(*panel);
     panel->make<engine::Sprite>("HintContent", "HintPages.png", kHintPageSize, kHintPageCount)
         .set_position(kHintPagePosition);
+    panel->make<engine::Label>("PageTitle", "", 40.0f).fit_into(kHintTitleBox).set_position(kHintTitlePosition);
+    panel->make<engine::Label>("PageWords", "", 26.0f, engine::TextAlign::centre, engine::Colour{205, 232, 248})
+        .fit_into(kHintWordsBox)
+        .set_position(kHintWordsPosition);
     auto page_area = std::make_unique<engine::TouchButton>("HintPage", kHintPageSize);
     page_area->set_position(kHintPagePosition);
     add_button<restart_button>(*panel, g, std::move(page_area));
@@ -92,6 +103,7 @@ std::unique_ptr<engine::Node> build_hint_interface(GlobalVariableScope& g) {
     close->add_look(close->make<engine::Sprite>("BaseButton", "ButtonSmall.png", Vec2{90.0f, 90.0f}, 2));
     close->add_look(close->make<engine::Sprite>("Button", "CloseIcon.png", Vec2{90.0f, 90.0f}, 2));
     add_button<game_hint_button>(*panel, g, std::move(close));
+    panel->attach_behaviour<hint_page_words>(g);
     return panel;
 }
 

@@ -28,6 +28,8 @@ std::unique_ptr<engine::TouchButton> make_wide_button(const std::string& name, c
 
 void add_panel_background(engine::Node& panel) {
     panel.make<engine::Sprite>("Backdrop", "PanelWide.png", engine::kViewSize);
+    // The card lets a fiftieth through: laid twice, nothing of the level beneath reads.
+    panel.make<engine::Sprite>("CardBacking", "Panel.png", engine::Vec2{900.0f, 460.0f});
     panel.make<engine::Sprite>("Card", "Panel.png", engine::Vec2{900.0f, 460.0f});
 }
 

@@ -65,6 +65,11 @@ std::unique_ptr<engine::Node> build_level_accomplish_interface(GlobalVariableSco
     exact->fit_into(kTimeBox);
     exact->attach_behaviour<completed_exact_time>(g);
     panel->add(std::move(exact));
+    // Under the time, above the buttons.
+    auto& next_star =
+        panel->make<engine::Label>("NextStar", "", 22.0f, engine::TextAlign::centre, engine::Colour{255, 214, 120});
+    next_star.fit_into({600.0f, 30.0f}).set_position({0.0f, 88.0f});
+    next_star.attach_behaviour<completed_next_star>(g);
 
     add_button<completed_exit_button>(*panel, g,
                                       make_wide_button("ExitButton", "Exit", {-kButtonSpacing, kButtonY}));
@@ -91,6 +96,7 @@ std::unique_ptr<engine::Node> build_level_failed_interface(GlobalVariableScope& 
     // Narrower than the view, so the energy bars' names and the pause button stay whole
     // beside it when it stands at the top.
     panel->make<engine::Sprite>("Backdrop", "PanelBand.png", Vec2{kBandWidth, 200.0f});
+    panel->make<engine::Sprite>("BandBacking", "PanelBand.png", Vec2{kBandWidth, 200.0f});
     add_title(*panel, "Level failed", -58.0f);
     panel->get<engine::Label>("Title").fit_into({kBandLineBox.x, 56.0f});
     panel->make<engine::Label>("Reason", caught_reason_text(-1), 26.0f)

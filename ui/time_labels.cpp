@@ -8,6 +8,8 @@
 
 namespace blindspot {
 
+using G = GlobalVariableScope;
+
 void time_show::update(double) { static_cast<engine::Label&>(node()).set_text(clock_text(g.PlayerConsumedTime)); }
 
 void completed_consumed_time::update(double) {
@@ -16,6 +18,18 @@ void completed_consumed_time::update(double) {
 
 void completed_exact_time::update(double) {
     static_cast<engine::Label&>(node()).set_text(exact_time_text(g.PlayerConsumedTime));
+}
+
+void completed_next_star::update(double) {
+    const std::size_t level = G::level_index(g.LSSLevel);
+    static_cast<engine::Label&>(node()).set_text(
+        next_star_text(g.GameLSStar[level], g.GameFullStarTime[level], g.GameTwoStarTime[level]));
+}
+
+std::string next_star_text(std::int64_t stars, double three_star_time, double two_star_time) {
+    if (stars >= 3) return "Three stars";
+    if (stars == 2) return "Third star at " + clock_text(three_star_time) + " or less";
+    return "Second star at " + clock_text(two_star_time) + " or less";
 }
 
 std::string exact_time_text(double seconds) {

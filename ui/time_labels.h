@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "state/game_behaviour.h"
@@ -27,6 +28,17 @@ public:
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 };
+
+// Beside the time on the accomplished panel: how fast the next star this run did not win
+// asks to be, or that all three were won.
+class completed_next_star : public GameBehaviour {
+public:
+    using GameBehaviour::GameBehaviour;
+    void update(double delta) override;
+};
+
+// "Second star at 00:40 or less", "Third star at 00:30 or less", or "Three stars".
+std::string next_star_text(std::int64_t stars, double three_star_time, double two_star_time);
 
 // Seconds to the hundredth, rounded up, so that a time over a star limit never reads as
 // on it. Differences below a millionth of a second, the clock's own sums of frame times,

@@ -3,6 +3,7 @@
 #include "app/harness.h"
 #include "app/pad_controls.h"
 #include "support/control_names.h"
+#include "support/pad_fixture.h"
 
 using blindspot::GlobalVariableScope;
 using blindspot::Harness;
@@ -12,47 +13,6 @@ using engine::KeyEvent;
 namespace {
 
 using Source = KeyEvent::Source;
-
-struct PadFixture : ::testing::Test {
-    std::unique_ptr<Harness> harness = std::make_unique<Harness>();
-    PadControls pad;
-    engine::PadInput next;
-
-    Harness& h() { return *harness; }
-    // A fresh game, for the next case of a table.
-    void restart() {
-        harness = std::make_unique<Harness>();
-        pad = {};
-    }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            pad.apply(h().engine(), next);
-            next = {};
-            h().frames(1);
-        }
-    }
-    void down(Source source, const char* name) { next.events.push_back({source, name, true}); }
-    void up(Source source, const char* name) { next.events.push_back({source, name, false}); }
-    // Down and up again within one frame: shorter than a frame, as a quick tap may be.
-    void tap(Source source, const char* name, int then_frames = 3) {
-        down(source, name);
-        up(source, name);
-        frames(then_frames);
-    }
-    void hold(Source source, const char* name, int for_frames) {
-        down(source, name);
-        frames(for_frames);
-        up(source, name);
-        frames(1);
-    }
-    std::string focused() { return pad.focused() ? pad.focused()->path_name() : "none"; }
-    void open_room(engine::Node* room) {
-        h().frames(1);
-        h().g().request_room_swap(h().g().rooms().Splash_room, room);
-        h().frames(40);
-    }
-};
 
 }  // namespace
 
@@ -96,7 +56,7 @@ TEST_F(PadFixture, AKeyTapShorterThanAFrameStillSteersForAFrame) {
     EXPECT_FALSE(h().g().PlayerMoving);
 }
 
-TEST_F(PadFixture, HoldingConfirmOnThePrivacyNoticeAcceptsIt) {
+TEST_F(PadFixture, HoldingConfirmReadsTheNoticeToItsEndAndAPressThereAccepts) {
     open_room(h().g().rooms().Start_room);
     down(Source::key, "return");
     frames(60);
@@ -105,9 +65,13 @@ TEST_F(PadFixture, HoldingConfirmOnThePrivacyNoticeAcceptsIt) {
     EXPECT_FALSE(h().g().GamePrivacyShown) << "half way through the notice";
     down(Source::key, "return");
     frames(400);
-    EXPECT_TRUE(h().g().GamePrivacyShown) << "letting go half way and holding again goes on";
+    EXPECT_EQ(h().node("Start_room/GamePrivacy").position().y, -2430.0f) << "holding again read on to the end";
+    EXPECT_FALSE(h().g().GamePrivacyShown) << "the press that scrolled there answers nothing";
     up(Source::key, "return");
     frames(1);
+    EXPECT_FALSE(h().g().GamePrivacyShown);
+    hold(Source::key, "return", 2);
+    EXPECT_TRUE(h().g().GamePrivacyShown) << "a press begun at the end accepts";
     tap(Source::key, "return", 40);
     EXPECT_TRUE(h().g().rooms().Lobby_room->self_visible());
 }

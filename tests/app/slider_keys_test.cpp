@@ -245,7 +245,7 @@ TEST(SliderKeysEndToEnd, ScriptedKeysOrPadButtonsMoveTheMusicInTheLobbyAndThePau
     for (const ControlNames& keys : {kArrowKeys, kDpad}) {
         SCOPED_TRACE(keys.label);
         TempDir dir;
-        // Confirm held on the notice reads it to its end and accepts it; a tap on the start
+        // Confirm held on the notice reads it to its end, pressed again accepts it; a tap on the start
         // screen goes to the lobby, whose focus starts on its start button, above settings.
         std::string lobby = tap_script(keys, {{365, &K::confirm},
                                               {420, &K::down},
@@ -257,7 +257,8 @@ TEST(SliderKeysEndToEnd, ScriptedKeysOrPadButtonsMoveTheMusicInTheLobbyAndThePau
                                               {480, &K::left},
                                               {500, &K::back}});
         const std::string held_confirm = keys.source == Source::key ? "key return" : "pad a";
-        lobby += "215 " + held_confirm + " down\n355 " + held_confirm + " up\n";
+        lobby += "215 " + held_confirm + " down\n355 " + held_confirm + " up\n357 " + held_confirm + " down\n358 " +
+                 held_confirm + " up\n";
         std::ofstream(dir / "lobby.script") << lobby;
         // Level 1 opens on a hint page: confirm closes it, back pauses, and the music bar
         // lies just above the panel's first focus.

@@ -8,6 +8,7 @@
 #include "engine/sprite.h"
 #include "game/capture_highlight.h"
 #include "game/game_room.h"
+#include "game_room_fixture.h"
 #include "player/game_player.h"
 #include "ui/result_panels.h"
 
@@ -61,6 +62,8 @@ TEST_F(CaptureMoment, MarksTheCatchingLightAndTheAgentInTheFrameOfTheCatch) {
 // A catch in the frame whose player update completes a stealth entry: the sweep caught the
 // agent while it was still entering, and the light is marked all the same.
 TEST_F(CaptureMoment, MarksTheLightOfACatchInTheFrameThatCompletesTheStealthEntry) {
+    // Static lights seen before: no page of them halts the level.
+    for (int kind = 0; kind < IntroducedLights::kKinds; ++kind) g().introduced_lights().mark_seen(kind);
     h.start_level(15);
     h.frames(5);
     auto& room = *h.node("Game_room").behaviour_as<game_room>();
@@ -122,6 +125,29 @@ TEST_F(CaptureMoment, RestartingClearsTheMarks) {
     EXPECT_EQ(highlight().CaughtLight, -1);
     EXPECT_FALSE(shown("Game_room/CaptureHighlight/AgentMark"));
     EXPECT_EQ(h.node("Game_room/CaptureHighlight").child("LightOutline"), nullptr);
+}
+
+// An interaction light catches at the first tick of its flash and the level halts there:
+// the moment shows it lit, with its outline, not its rim round dark floor.
+class InteractionCapture : public game_test::GameRoomTest {
+protected:
+    capture_highlight& highlight() { return *h.node("Game_room/CaptureHighlight").behaviour_as<capture_highlight>(); }
+};
+
+TEST_F(InteractionCapture, TheCatchingLightIsShownInItsFlash) {
+    start_plain_level_1();
+    build(game_test::maze_with({InteractionLightDescription{1, game_test::cell(1, 0), 0.5, 1.0, 1.5, 2.0}}));
+    put_agent(game_test::cell(1, 0));
+    for (int i = 0; i < 300 && g().PlayerGameStatus == G::PlayerGameStatusProceeding; ++i) h.frames(1);
+    ASSERT_EQ(g().PlayerGameStatus, G::PlayerGameStatusFailed);
+    ASSERT_EQ(highlight().CaughtLightClass, DetectLight::InteractionLight);
+    const auto& picture = static_cast<const engine::Sprite&>(*light(0).light_object()->child("LightSprite"));
+    for (const int later : {0, 1, 60}) {
+        h.frames(later);
+        EXPECT_EQ(picture.opacity(), 1.0f) << later << " frames on";
+        EXPECT_TRUE(h.node("Game_room/CaptureHighlight/LightOutline").is_shown());
+    }
+    EXPECT_TRUE(g().LevelPaused);
 }
 
 }  // namespace

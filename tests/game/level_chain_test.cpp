@@ -14,8 +14,10 @@ using G = GlobalVariableScope;
 // panel's next button leads to the one after it, up to level 30.
 TEST(LevelChain, NextLeadsFromEveryLevelToTheFollowingOne) {
     Harness h;
-    // Once accomplished, level 1 has no hint page to halt it.
+    // Once accomplished, level 1 has no hint page to halt it; nor have the levels that
+    // bring in a light once they have brought it in.
     h.g().GameLevelUnlock[0] = 2;
+    for (int kind = 0; kind < IntroducedLights::kKinds; ++kind) h.g().introduced_lights().mark_seen(kind);
     h.start_level(1);
     auto& room = *h.node("Game_room").behaviour_as<game_room>();
     for (int level = 1; level <= 30; ++level) {

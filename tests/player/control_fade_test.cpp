@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
+#include "app/pad_controls.h"
 #include "engine/sprite.h"
 #include "game/game_room.h"
 #include "player/control_fade.h"
@@ -88,6 +89,65 @@ TEST_F(ControlFadeAcrossLevels, TheLastOfSeveralBuildsInOneFrame) {
     }
     h.frames(30);
     EXPECT_FLOAT_EQ(stealth_button(), kFaint);
+}
+
+// The controls step aside for keys and for the agent itself, whatever holds them.
+class ControlsStepAside : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g().GameLevelUnlock[17] = 1;
+        h.start_level(18);
+        h.frames(30);
+    }
+    G& g() { return h.g(); }
+    float picture(const char* control) {
+        return static_cast<engine::Sprite&>(h.node(std::string("Game_room/GameInterface/") + control)).opacity();
+    }
+
+    Harness h;
+    PadControls pad;
+};
+
+TEST_F(ControlsStepAside, KeysLeaveBothFaintUntilATouchOnTheField) {
+    ASSERT_FLOAT_EQ(picture("StealthButton/BaseButton"), kFull);
+    engine::PadInput keys;
+    keys.events.push_back({engine::KeyEvent::Source::key, "right", true});
+    for (int i = 0; i < 30; ++i) {
+        pad.apply(h.engine(), keys);
+        keys = {};
+        h.frames(1);
+    }
+    EXPECT_TRUE(g().PlayerMoving) << "the keys steer through the joystick";
+    EXPECT_FLOAT_EQ(picture("Joystick/Base"), kFaint) << "though it holds the joystick";
+    EXPECT_FLOAT_EQ(picture("StealthButton/BaseButton"), kFaint);
+
+    keys.events.push_back({engine::KeyEvent::Source::key, "right", false});
+    pad.apply(h.engine(), keys);
+    h.press({600.0f, 300.0f});
+    h.frames(1);
+    h.release();
+    for (int i = 0; i < 30; ++i) {
+        pad.apply(h.engine(), {});
+        h.frames(1);
+    }
+    EXPECT_FLOAT_EQ(picture("StealthButton/BaseButton"), kFull) << "a touch brings them back";
+}
+
+TEST_F(ControlsStepAside, AHeldJoystickFadesOverTheAgent) {
+    const engine::Vec2 joystick = h.target_centre("moving_button");
+    auto& agent = h.node("Game_room/Player");
+    const auto hold_agent_at = [&](engine::Vec2 view) {
+        for (int i = 0; i < 30; ++i) {
+            agent.set_position(h.engine().view_to_world(view));
+            h.frames(1);
+        }
+    };
+    h.press(joystick);
+    hold_agent_at({600.0f, 270.0f});
+    ASSERT_FLOAT_EQ(picture("Joystick/Base"), kFull) << "held, with the agent elsewhere";
+    hold_agent_at(joystick);
+    EXPECT_FLOAT_EQ(picture("Joystick/Base"), kFaint) << "the agent beneath a held joystick";
+    h.release();
 }
 
 }  // namespace

@@ -47,8 +47,15 @@ TEST(FirstStart, AFreshStartReachesLevelOneThroughTouchesAlone) {
     ASSERT_TRUE(run_until(h, [&] { return settled_in(h, "Start_room"); }));
     EXPECT_TRUE(shown(h, "Start_room/GamePrivacy"));
 
-    h.press({300.0f, 500.0f});  // lower left: scrolls to the end, then accepts
-    ASSERT_TRUE(run_until(h, [&] { return h.g().GamePrivacyShown; }, 300));
+    // The lower left scrolls to the end; a press begun there accepts.
+    h.press({300.0f, 500.0f});
+    ASSERT_TRUE(run_until(h, [&] { return h.node("Start_room/GamePrivacy").position().y == -2430.0f; }, 300));
+    h.release();
+    h.frames(1);
+    EXPECT_FALSE(h.g().GamePrivacyShown);
+    h.press({300.0f, 500.0f});
+    h.frames(1);
+    EXPECT_TRUE(h.g().GamePrivacyShown);
     h.release();
     h.frames(1);
     EXPECT_FALSE(shown(h, "Start_room/GamePrivacy"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/menu_support.h"
+#include "shell/slide_button.h"
 
 using namespace menus;
 
@@ -20,6 +21,15 @@ protected:
             if (h.g().GamePrivacyShown) return frame;
         }
         return -1;
+    }
+
+    // Holds the lower middle until the notice stands at its end, and lets go.
+    void read_to_the_end(Harness& h) {
+        h.press({600.0f, 500.0f});
+        h.frames(140);
+        h.release();
+        h.frames(1);
+        ASSERT_EQ(notice_y(h), -2430.0f);
     }
 
     TempDir dir;
@@ -85,7 +95,7 @@ TEST_F(StartRoom, TheNoticeGoesBackNoFurtherThan2430) {
     EXPECT_FALSE(h.g().GamePrivacyShown);
 }
 
-TEST_F(StartRoom, HoldingTheLowerLeftScrollsToTheEndAndAcceptsThere) {
+TEST_F(StartRoom, AFingerHeldToTheEndAnswersNothingUntilItPressesAgain) {
     struct Case {
         engine::Vec2 view;
         int frames_to_end;
@@ -93,46 +103,75 @@ TEST_F(StartRoom, HoldingTheLowerLeftScrollsToTheEndAndAcceptsThere) {
     const Case cases[] = {
         {{300.0f, 500.0f}, 135},  // 2430 units at 1080 per second
         {{300.0f, 400.0f}, 270},  // in the answer band but near the middle: 540 per second
+        {{900.0f, 500.0f}, 135},  // the quit zone
     };
     for (const Case& c : cases) {
         TempDir run_dir;
         write_settings(run_dir);
         Harness h(run_dir.path());
-        const auto progress = run_dir.read("GameData.data");
-        EXPECT_EQ(hold_until_consent(h, c.view), c.frames_to_end) << "no answer before the end";
-        EXPECT_EQ(notice_y(h), -2430.0f);
-        EXPECT_FALSE(shown(h, "Start_room/GamePrivacy"));
-        EXPECT_FALSE(running(h, "Start_room/GamePrivacy"));
-        EXPECT_EQ(run_dir.read("GameData.data"), progress) << "consent is saved by the tap, not here";
-        EXPECT_FALSE(h.g().RoomIsSwap) << "the finger that accepted started nothing";
-
+        EXPECT_EQ(hold_until_consent(h, c.view, c.frames_to_end + 120), -1) << "the held finger answered";
+        EXPECT_EQ(notice_y(h), -2430.0f) << "it scrolled to the end";
+        EXPECT_TRUE(shown(h, "Start_room/GamePrivacy"));
+        EXPECT_FALSE(h.engine().quit_requested());
         h.release();
         h.frames(1);
-        h.tap("press_area");
-        EXPECT_TRUE(h.g().RoomIsSwap);
-        EXPECT_EQ(h.g().RoomSwapDestination, h.g().rooms().Lobby_room);
-        EXPECT_TRUE(click(h).is_playing());
-        EXPECT_EQ(run_dir.read("GameData.data").at(409), 1);
+        EXPECT_FALSE(h.g().GamePrivacyShown) << "nor does letting go";
     }
 }
 
-TEST_F(StartRoom, HoldingTheLowerRightAtTheEndQuitsWithoutSaving) {
+TEST_F(StartRoom, APressBegunAtTheEndInTheLowerLeftAccepts) {
     Harness h(dir.path());
+    read_to_the_end(h);
+    const auto progress = dir.read("GameData.data");
+    EXPECT_EQ(hold_until_consent(h, {300.0f, 500.0f}), 1) << "in the first frame of the press";
+    EXPECT_FALSE(shown(h, "Start_room/GamePrivacy"));
+    EXPECT_FALSE(running(h, "Start_room/GamePrivacy"));
+    EXPECT_EQ(dir.read("GameData.data"), progress) << "consent is saved by the tap, not here";
+    EXPECT_FALSE(h.g().RoomIsSwap) << "the finger that accepted started nothing";
+
+    h.release();
+    h.frames(1);
+    h.tap("press_area");
+    EXPECT_TRUE(h.g().RoomIsSwap);
+    EXPECT_EQ(h.g().RoomSwapDestination, h.g().rooms().Lobby_room);
+    EXPECT_TRUE(click(h).is_playing());
+    EXPECT_EQ(dir.read("GameData.data").at(409), 1);
+}
+
+TEST_F(StartRoom, APressBegunAtTheEndInTheLowerRightQuitsWithoutSaving) {
+    Harness h(dir.path());
+    read_to_the_end(h);
     const auto settings = dir.read("Settings.data");
     const auto progress = dir.read("GameData.data");
     h.press({900.0f, 500.0f});
-    h.frames(134);
-    EXPECT_FALSE(h.engine().quit_requested());
     h.frames(1);
     EXPECT_TRUE(h.engine().quit_requested());
-    EXPECT_NEAR(notice_y(h), -2412.0f, 1e-3) << "the quitting frame leaves the notice where it was";
     EXPECT_FALSE(h.g().GamePrivacyShown);
     EXPECT_EQ(dir.read("Settings.data"), settings);
     EXPECT_EQ(dir.read("GameData.data"), progress);
 }
 
+TEST_F(StartRoom, LetGoWithTheAnswersPartlyShownTheNoticeGlidesToItsEnd) {
+    Harness h(dir.path());
+    h.press({600.0f, 500.0f});
+    for (int i = 0; i < 300 && notice_y(h) > blindspot::slide_button::kAnswersShowY - 20.0f; ++i) h.frames(1);
+    h.release();
+    h.frames(60);
+    EXPECT_EQ(notice_y(h), -2430.0f);
+    EXPECT_FALSE(h.g().GamePrivacyShown);
+
+    // Earlier on, the notice stays where it was let go.
+    h.press({600.0f, 20.0f});
+    h.frames(60);
+    h.release();
+    const float left_at = notice_y(h);
+    h.frames(60);
+    EXPECT_EQ(notice_y(h), left_at);
+}
+
 TEST_F(StartRoom, AFingerSlidOnIntoTheQuitZoneAfterAcceptingDoesNotQuit) {
     Harness h(dir.path());
+    read_to_the_end(h);
     ASSERT_GT(hold_until_consent(h, {300.0f, 500.0f}), 0);
     h.move({900.0f, 500.0f});
     h.frames(10);
@@ -142,6 +181,7 @@ TEST_F(StartRoom, AFingerSlidOnIntoTheQuitZoneAfterAcceptingDoesNotQuit) {
 TEST_F(StartRoom, ConsentThatWasNeverSavedIsAskedForAgainFromTheTop) {
     {
         Harness h(dir.path());
+        read_to_the_end(h);
         ASSERT_GT(hold_until_consent(h, {300.0f, 500.0f}), 0);
     }
     Harness h(dir.path());

@@ -35,6 +35,7 @@ struct FinishedRun {
     std::int64_t earlier_stars;
     int stars;
     const char* time;
+    const char* next_star;
 };
 
 class AccomplishedRun : public ResultPanels, public ::testing::WithParamInterface<FinishedRun> {};
@@ -49,6 +50,7 @@ TEST_P(AccomplishedRun, ShowsThisRunsStarsAndTime) {
     EXPECT_FALSE(open(kFailed));
     EXPECT_EQ(stars(), run.stars);
     EXPECT_EQ(static_cast<engine::Label&>(h.node(std::string(kAccomplished) + "/ConsumedTime")).text(), run.time);
+    EXPECT_EQ(static_cast<engine::Label&>(h.node(std::string(kAccomplished) + "/NextStar")).text(), run.next_star);
     EXPECT_TRUE(open(std::string(kAccomplished) + "/NormalAccomplish"));
     EXPECT_FALSE(open(std::string(kAccomplished) + "/LastAccomplish"));
     EXPECT_TRUE(g().GameNextLevel);
@@ -56,9 +58,11 @@ TEST_P(AccomplishedRun, ShowsThisRunsStarsAndTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, AccomplishedRun,
-                         ::testing::Values(FinishedRun{"Quick", 25.0, 0, 3, "00:25"}, FinishedRun{"OnTheThreeStarTime", 30.0, 0, 3, "00:30"},
-                                           FinishedRun{"JustOver", 30.01, 0, 2, "00:30"},
-                                           FinishedRun{"SlowAfterABetterRun", 45.5, 3, 1, "00:45"}),
+                         ::testing::Values(FinishedRun{"Quick", 25.0, 0, 3, "00:25", "Three stars"},
+                                           FinishedRun{"OnTheThreeStarTime", 30.0, 0, 3, "00:30", "Three stars"},
+                                           FinishedRun{"JustOver", 30.01, 0, 2, "00:30", "Third star at 00:30 or less"},
+                                           FinishedRun{"SlowAfterABetterRun", 45.5, 3, 1, "00:45",
+                                                       "Second star at 00:40 or less"}),
                          [](const auto& run) { return std::string(run.param.name); });
 
 struct Progress {

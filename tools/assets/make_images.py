@@ -895,20 +895,17 @@ def bar(c, x0, y, w, frac, rgb, name):
     label(c, x0 - 10, y, name, 20, rgb, anchor="rm")
 
 
-def hint_page(n, title, lines, diagram, ppu=0.75):
+def hint_page(n, diagram, ppu=0.75):
+    """A page of the hint panel: its number (none on the pages that bring in a light) and
+    its picture. The game writes the title above and the words below, naming the keys,
+    the gamepad or the touches that the player uses."""
     c = Canvas(900, 400, ppu)
-    badge = c.layer()
-    badge.circle(58, 46, 24, fill=rgba(CYAN, 255))
-    badge.text(58, 47, str(n), 30, (8, 20, 32, 255))
-    c.add(badge)
-    label(c, 450, 46, title, 44, (255, 255, 255))
+    if n:
+        badge = c.layer()
+        badge.circle(58, 46, 24, fill=rgba(CYAN, 255))
+        badge.text(58, 47, str(n), 30, (8, 20, 32, 255))
+        c.add(badge)
     diagram(c)
-    size = 28
-    while max(font(size * c.k).getlength(line) for line in lines) > 850 * c.k:
-        size -= 1
-    y0 = 352 - (len(lines) - 1) * size * 0.6
-    for i, line in enumerate(lines):
-        label(c, 450, y0 + i * size * 1.2, line, size, (205, 232, 248))
     return c.result()
 
 
@@ -1010,16 +1007,108 @@ def page_leave(c):
     label(c, 780, 120, "3 s", 34, (255, 255, 255))
 
 
-HINTS = [
-    ("Steer with the joystick", ["Drag the left stick: the agent walks that way."], page_steer),
-    ("Dash", ["Push the stick to its outer ring to dash 4× faster.",
-              "Dashing uses the dash bar."], page_dash),
-    ("Red lights", ["Lights move. Stay out of the red, or you are seen."], page_lights),
-    ("Stealth", ["The eye button hides you from every light,",
-                 "but you cannot move and the stealth bar drains."], page_stealth),
-    ("Take the information", ["Stand 3 s on the green point.", "The arrow shows the way."], page_info),
-    ("Leave", ["Then stand 3 s on the gold exit."], page_leave),
-]
+def dormant(fn):
+    """An interaction light at rest, drawn by fn's shape."""
+    return lambda *args, ppu: dormant_rim(fn(*args, ppu=ppu))
+
+
+def wall_run(c, centre, along, gap, count, scale=0.5):
+    """Wall tiles either side of an opening of `gap` page units, along x or y."""
+    tile = 120 * scale
+    for i in range(count):
+        offset = gap / 2 + tile / 2 + i * tile
+        for side in (-1, 1):
+            x, y = centre
+            if along == "x":
+                x += side * offset
+            else:
+                y += side * offset
+            sprite(c, wall, scale, x, y)
+
+
+def trail(c, points, rgb=CYAN):
+    for i, (x, y) in enumerate(points):
+        lay = c.layer()
+        lay.circle(x, y, 4 + i, fill=rgba(rgb, 60 + 30 * i))
+        c.add(lay)
+
+
+def page_interaction(c):
+    floor_panel(c, 60, 92, 840, 302)
+    for x, text in ((190, "STEP IN: ALERT"), (450, "GET OUT"), (710, "THEN IT FLASHES")):
+        label(c, x, 112, text, 20, (255, 200, 120) if x < 700 else (255, 120, 120))
+    sprite(c, dormant(red_circle), 0.6, 190, 210, 240)
+    sprite(c, player_main, 0.8, 190, 215)
+    sprite(c, light_alert, 0.4, 190, 165)
+    arrow_glyph(c, 275, 210, 335, 210, CYAN_UI, 200, 7, 18)
+    sprite(c, dormant(red_circle), 0.6, 450, 210, 240)
+    sprite(c, light_alert, 0.4, 450, 165)
+    trail(c, [(470, 225), (500, 235), (530, 245)])
+    sprite(c, player_main, 0.8, 560, 255, turn=20)
+    arrow_glyph(c, 595, 210, 640, 210, CYAN_UI, 200, 7, 18)
+    sprite(c, red_circle, 0.6, 710, 210, 240)
+
+
+def page_bar(c, lying):
+    floor_panel(c, 60, 92, 840, 302)
+    if lying:
+        wall_run(c, (450, 197), "x", 120, 5)
+        sprite(c, dormant(red_rect), 0.5, 450, 197, 240, 120)
+        trail(c, [(450, 290), (450, 272)])
+        sprite(c, player_main, 0.7, 450, 250, turn=-90)
+        arrow_glyph(c, 450, 228, 450, 130, CYAN_UI, 220, 7, 18)
+    else:
+        wall_run(c, (450, 197), "y", 120, 1)
+        sprite(c, dormant(red_rect), 0.5, 450, 197, 120, 240)
+        trail(c, [(300, 197), (325, 197), (350, 197)])
+        sprite(c, player_main, 0.7, 380, 197)
+        arrow_glyph(c, 405, 197, 560, 197, CYAN_UI, 220, 7, 18)
+    label(c, 700, 130 if lying else 255, "IN THE OPENING", 22, (255, 200, 120))
+
+
+def page_four_beams(c):
+    floor_panel(c, 60, 92, 840, 302)
+    sprite(c, red_fans, 0.34, 330, 197, [(15 - 90 * i, -14 - 90 * i) for i in range(4)])
+    lay = c.layer()
+    lay.arc(330, 197, 118, 200, 250, rgba(CYAN_UI, 220), 6)
+    c.add(lay)
+    arrow_glyph(c, 268, 103, 290, 95, CYAN_UI, 220, 6, 16)
+    sprite(c, player_main, 0.7, 395, 132, turn=-45)
+    label(c, 640, 150, "IT SWEEPS ROUND:", 24, (255, 120, 120))
+    label(c, 640, 190, "GO BETWEEN", 24, GREEN)
+    label(c, 640, 220, "ITS BEAMS", 24, GREEN)
+
+
+def page_one_beam(c):
+    floor_panel(c, 60, 92, 840, 302)
+    sprite(c, red_fans, 0.34, 330, 197, [(30, -29)], opacity=0.3)
+    sprite(c, red_fans, 0.34, 330, 197, [(210, 151)])
+    arrow_glyph(c, 250, 130, 285, 112, CYAN_UI, 220, 6, 16)
+    trail(c, [(300, 270), (340, 270), (380, 270)])
+    sprite(c, player_main, 0.7, 420, 262)
+    label(c, 650, 150, "IT HOLDS, THEN TURNS", 24, (255, 120, 120))
+    label(c, 650, 185, "HALF ROUND:", 24, (255, 120, 120))
+    label(c, 650, 225, "PASS WHILE IT POINTS AWAY", 22, GREEN)
+
+
+def page_static(c):
+    floor_panel(c, 60, 92, 840, 302)
+    sprite(c, red_circle, 0.6, 300, 150, 120)
+    sprite(c, red_rect, 0.6, 540, 250, 120, 120)
+    path = [(150, 260), (220, 250), (300, 235), (380, 215), (440, 180), (520, 150), (600, 140), (680, 150)]
+    for x, y in path[:-1]:
+        lay = c.layer()
+        lay.circle(x, y, 4, fill=rgba(GREEN, 140))
+        c.add(lay)
+    sprite(c, player_main, 0.7, 700, 160)
+    label(c, 720, 275, "THEY NEVER MOVE", 24, (255, 120, 120))
+
+
+# The pictures of the hint pages: the six of level 1, numbered, then one for each kind of
+# light where a level first brings it in. The game writes their words.
+HINTS = [page_steer, page_dash, page_lights, page_stealth, page_info, page_leave]
+INTRODUCTIONS = [page_interaction, lambda c: page_bar(c, True), lambda c: page_bar(c, False),
+                 page_four_beams, page_one_beam, page_static]
 
 
 # ---------------------------------------------------------------- menus
@@ -1099,13 +1188,17 @@ def title(ppu=1.5):
     return c.result()
 
 
-def start_hint(ppu=1.5):
+# One frame for each input: touch or mouse, keys, gamepad.
+START_HINTS = ["Tap or click to start", "Press Enter to start", "Press A to start"]
+
+
+def start_hint(text, ppu=1.5):
     c = Canvas(500, 50, ppu)
     glow = c.layer()
-    glow.text(250, 26, "Tap or click to start", 34, rgba(CYAN, 220))
+    glow.text(250, 26, text, 34, rgba(CYAN, 220))
     c.add(glow, blur=4, opacity=0.7)
     lay = c.layer()
-    lay.text(250, 26, "Tap or click to start", 34, (255, 255, 255, 255), stroke=1.5, stroke_fill=(10, 16, 30, 255))
+    lay.text(250, 26, text, 34, (255, 255, 255, 255), stroke=1.5, stroke_fill=(10, 16, 30, 255))
     c.add(lay)
     return c.result()
 
@@ -1482,10 +1575,11 @@ def main():
     save("ProgressBack.png", progress_back())
     save("Star.png", star(True))
     save("StarEmpty.png", star(False))
-    save("HintPages.png", strip([hint_page(i + 1, *h) for i, h in enumerate(HINTS)]))
+    save("HintPages.png", strip([hint_page(i + 1, h) for i, h in enumerate(HINTS)] +
+                                [hint_page(None, h) for h in INTRODUCTIONS]))
     save("Sword.png", sword())
     save("Title.png", title())
-    save("StartHint.png", start_hint())
+    save("StartHint.png", strip([start_hint(text) for text in START_HINTS]))
     left = door_left()
     save("DoorLeft.png", left)
     save("DoorRight.png", ImageOps.mirror(left))

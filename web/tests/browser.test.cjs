@@ -210,10 +210,14 @@ test('a touch walk from a fresh start into level 1, steering with one finger whi
   await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
   await game.frames(10);
   await shot(game, '01-privacy-notice');
-  // A finger held low on the left scrolls the notice to its end, and accepts it there.
+  // A finger held low on the left scrolls the notice to its end; a press begun there accepts it.
   await fingers.down(1, await game.viewToPage([300, 500]));
   await game.frames(15);
   await shot(game, '02-privacy-notice-scrolling');
+  await game.frames(135);
+  await fingers.up(1);
+  await game.frames(1);
+  await fingers.down(1, await game.viewToPage([300, 500]));
   await game.waitFor((s) => s.GamePrivacyShown);
   await fingers.up(1);
   await game.frames(5);
@@ -305,10 +309,13 @@ test('a desktop browser plays by keys and the mouse', async (t) => {
   const game = await newGame(t, { viewport: { width: 1280, height: 720 } });
   await game.load('');
   await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
-  // Enter held reads the notice to its end and accepts it.
+  // Enter held reads the notice to its end; pressed again there, it accepts.
   await game.page.keyboard.down('Enter');
-  await game.waitFor((s) => s.GamePrivacyShown);
+  await game.frames(150);
   await game.page.keyboard.up('Enter');
+  await game.frames(1);
+  await game.page.keyboard.press('Enter');
+  await game.waitFor((s) => s.GamePrivacyShown);
   assert.equal(await game.audioState(), 'running', 'a key starts the sound');
   await game.frames(5);
   const [x, y] = await game.target('press_area');

@@ -234,10 +234,20 @@ class Fingers {
   }
 
   // From the start room of a fresh game: the notice read to its end by a finger held low
-  // on the left, then the title tapped, into the lobby; fingers 1 and 2.
+  // on the left (2430 units at 1080 a second), accepted by a press begun there, then the
+  // title tapped, into the lobby; fingers 1 and 2.
+  // A press that scrolled to the end answers nothing: it is let go there.
+  async readNoticeToItsEnd() {
+    await this.down(1, await this.game.viewToPage([300, 500]));
+    await this.game.frames(150);
+    await this.up(1);
+    await this.game.frames(1);
+  }
+
   async acceptNoticeIntoLobby() {
     const game = this.game;
     await game.waitFor((s) => s.shown_rooms.includes('Start_room') && !s.RoomIsSwap);
+    await this.readNoticeToItsEnd();
     await this.down(1, await game.viewToPage([300, 500]));
     await game.waitFor((s) => s.GamePrivacyShown);
     await this.up(1);
