@@ -124,6 +124,7 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             return std::nullopt;
         };
         constexpr const char* kLevels = " (levels run from 1 to 30)";
+        constexpr const char* kLevelsOrAll = " (a level from 1 to 30, or all)";
         if (flag == "--headless") {
             cl.headless = true;
         } else if (flag == "--fullscreen") {
@@ -159,7 +160,7 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             if (*v == "all") {
                 cl.autoplay_all = true;
             } else if (!parse_level(*v, cl.autoplay)) {
-                return bad_value(*v, " (a level from 1 to 30, or all)");
+                return bad_value(*v, kLevelsOrAll);
             }
         } else if (flag == "--player") {
             const std::string* v = value();
@@ -180,7 +181,7 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             if (*v == "all") {
                 cl.level_report_all = true;
             } else if (!parse_level(*v, cl.level_report)) {
-                return bad_value(*v, " (a level from 1 to 30, or all)");
+                return bad_value(*v, kLevelsOrAll);
             }
         } else if (flag == "--render-level") {
             const std::string* v = value();
