@@ -154,12 +154,13 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (!parse_level(*v, flag == "--level" ? cl.level : cl.dump_level)) return bad_value(*v, kLevels);
-        } else if (flag == "--autoplay") {
+        } else if (flag == "--autoplay" || flag == "--level-report") {
             const std::string* v = value();
             if (!v) return std::nullopt;
+            const bool autoplay = flag == "--autoplay";
             if (*v == "all") {
-                cl.autoplay_all = true;
-            } else if (!parse_level(*v, cl.autoplay)) {
+                (autoplay ? cl.autoplay_all : cl.level_report_all) = true;
+            } else if (!parse_level(*v, autoplay ? cl.autoplay : cl.level_report)) {
                 return bad_value(*v, kLevelsOrAll);
             }
         } else if (flag == "--player") {
@@ -175,14 +176,6 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             cl.seed = seed;
         } else if (flag == "--no-stealth") {
             cl.no_stealth = true;
-        } else if (flag == "--level-report") {
-            const std::string* v = value();
-            if (!v) return std::nullopt;
-            if (*v == "all") {
-                cl.level_report_all = true;
-            } else if (!parse_level(*v, cl.level_report)) {
-                return bad_value(*v, kLevelsOrAll);
-            }
         } else if (flag == "--render-level") {
             const std::string* v = value();
             if (!v) return std::nullopt;

@@ -126,52 +126,6 @@ bool earlier_level_has(int level, const std::string& kind) {
     return false;
 }
 
-LevelReport report_of(const LevelDescription& d, const Play& expert, const std::vector<Play>& careful) {
-    LevelReport r;
-    r.level = d.Level;
-    r.full_star_time = expert.full_star_time;
-    r.two_star_time = expert.two_star_time;
-    r.expert = run_of(expert.result);
-    for (const Play& p : careful) r.careful.push_back(run_of(p.result));
-
-    r.way = expert.result.way;
-    r.way_units = expert.result.way_length;
-    r.way_moves = way_moves(r.way);
-    const Cell spawn = cell_of(d.SpawnPosition);
-    const Cell info = cell_of(d.InfoPosition);
-    const Cell exit = cell_of(d.GoalPosition);
-    r.shortest_moves = std::abs(spawn.first - info.first) + std::abs(spawn.second - info.second) +
-                       std::abs(info.first - exit.first) + std::abs(info.second - exit.second);
-    r.wander_ratio = wander_ratio(r.way, spawn, info, exit);
-
-    const auto& in_play = expert.result.figures.in_play;
-    r.lights = static_cast<int>(d.Lights.size());
-    r.lights_in_play = static_cast<int>(std::count_if(in_play.begin(), in_play.end(), [](std::uint8_t f) { return f != 0; }));
-    r.kinds = kinds_in_play(d, in_play);
-    for (const KindInPlay& k : r.kinds) {
-        if (!earlier_level_has(d.Level, k.kind)) r.new_kinds.push_back(k);
-    }
-    r.off_rule = off_rule_entries(d, in_play);
-    r.lit_stretches = expert.result.figures.lit_stretches;
-    r.waits = expert.result.figures.waits;
-    return r;
-}
-
-LevelReport measure(const LevelDescription& d, const LevelDescription* designed) {
-    const int level = d.Level;
-    const Play expert = play(designed, level, {});
-    std::vector<Play> careful;
-    for (int seed = 1; seed <= kCarefulSeeds; ++seed) {
-        careful.push_back(play(designed, level, {bot::PlayerKind::careful, static_cast<std::uint64_t>(seed), true}));
-    }
-    LevelReport r = report_of(d, expert, careful);
-    // A win that never left the normal state already shows it; otherwise the expert tries
-    // again with the stealth button out of reach.
-    r.expert_wins_without_stealth = (expert.result.accomplished && expert.result.figures.stealth_seconds == 0.0) ||
-                                    play(designed, level, {bot::PlayerKind::expert, 1, false}).result.accomplished;
-    return r;
-}
-
 double median(std::vector<double> values) {
     if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
@@ -219,7 +173,62 @@ double LevelReport::effort() const {
     return time_share + kFailureWeight * failures + kLitStretchWeight * lit_stretches + kWaitWeight * waits;
 }
 
-LevelReport measure_level(const LevelDescription& designed) { return measure(designed, &designed); }
+LevelPlays play_level(const LevelDescription& d, const LevelDescription* designed) {
+    const int level = d.Level;
+    const Play expert = play(designed, level, {});
+    LevelPlays plays;
+    plays.full_star_time = expert.full_star_time;
+    plays.two_star_time = expert.two_star_time;
+    plays.expert = run_of(expert.result);
+    plays.way = expert.result.way;
+    plays.way_units = expert.result.way_length;
+    plays.in_play = expert.result.figures.in_play;
+    plays.lit_stretches = expert.result.figures.lit_stretches;
+    plays.waits = expert.result.figures.waits;
+    for (int seed = 1; seed <= kCarefulSeeds; ++seed) {
+        plays.careful.push_back(
+            run_of(play(designed, level, {bot::PlayerKind::careful, static_cast<std::uint64_t>(seed), true}).result));
+    }
+    // A win that never left the normal state already shows it; otherwise the expert tries
+    // again with the stealth button out of reach.
+    plays.expert_wins_without_stealth = (plays.expert.won && plays.expert.stealth_seconds == 0.0) ||
+                                        play(designed, level, {bot::PlayerKind::expert, 1, false}).result.accomplished;
+    return plays;
+}
+
+LevelReport report_of(const LevelDescription& d, const LevelPlays& plays) {
+    LevelReport r;
+    r.level = d.Level;
+    r.full_star_time = plays.full_star_time;
+    r.two_star_time = plays.two_star_time;
+    r.expert = plays.expert;
+    r.careful = plays.careful;
+    r.expert_wins_without_stealth = plays.expert_wins_without_stealth;
+
+    r.way = plays.way;
+    r.way_units = plays.way_units;
+    r.way_moves = way_moves(r.way);
+    const Cell spawn = cell_of(d.SpawnPosition);
+    const Cell info = cell_of(d.InfoPosition);
+    const Cell exit = cell_of(d.GoalPosition);
+    r.shortest_moves = std::abs(spawn.first - info.first) + std::abs(spawn.second - info.second) +
+                       std::abs(info.first - exit.first) + std::abs(info.second - exit.second);
+    r.wander_ratio = wander_ratio(r.way, spawn, info, exit);
+
+    const auto& in_play = plays.in_play;
+    r.lights = static_cast<int>(d.Lights.size());
+    r.lights_in_play = static_cast<int>(std::count_if(in_play.begin(), in_play.end(), [](std::uint8_t f) { return f != 0; }));
+    r.kinds = kinds_in_play(d, in_play);
+    for (const KindInPlay& k : r.kinds) {
+        if (!earlier_level_has(d.Level, k.kind)) r.new_kinds.push_back(k);
+    }
+    r.off_rule = off_rule_entries(d, in_play);
+    r.lit_stretches = plays.lit_stretches;
+    r.waits = plays.waits;
+    return r;
+}
+
+LevelReport measure_level(const LevelDescription& designed) { return report_of(designed, play_level(designed, &designed)); }
 
 LevelReport measure_level(int level) {
     const LevelDescription* d = level_description(level);
@@ -228,7 +237,7 @@ LevelReport measure_level(int level) {
         none.level = level;
         return none;
     }
-    return measure(*d, nullptr);
+    return report_of(*d, play_level(*d, nullptr));
 }
 
 std::string expert_way_moves(int level) { return way_moves(play(nullptr, level, {}).result.way); }
@@ -272,6 +281,7 @@ CatalogueSummary summarise(const std::vector<LevelReport>& reports) {
             s.lowest_share_level = r.level;
         }
         wander_total += r.wander_ratio;
+        if (r.wander_ratio <= 1.0) ++s.straight_levels;
         if (first || r.wander_ratio < s.lowest_wander_ratio) {
             s.lowest_wander_ratio = r.wander_ratio;
             s.lowest_wander_level = r.level;

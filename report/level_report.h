@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,8 +71,27 @@ struct LevelReport {
 
 inline constexpr int kCarefulSeeds = 5;
 
-// The plays and figures of one level under design; `designed` is played as its own
-// Level number, as a designed level is built.
+// What the plays of one level gave, before any figure is worked out from them.
+struct LevelPlays {
+    double full_star_time = 0.0;
+    double two_star_time = 0.0;
+    PlayerRun expert;
+    std::vector<Cell> way;  // the expert's
+    double way_units = 0.0;
+    std::vector<std::uint8_t> in_play;  // per light, in the expert's run
+    int lit_stretches = 0;
+    int waits = 0;
+    std::vector<PlayerRun> careful;
+    bool expert_wins_without_stealth = false;
+};
+
+// The expert's play, the careful player's five and, unless the expert's win never left the
+// normal state, the expert's play without stealth. With `designed`, that description is
+// played as its own Level number, as a designed level is built; else the catalogue's level.
+LevelPlays play_level(const LevelDescription& d, const LevelDescription* designed);
+LevelReport report_of(const LevelDescription& d, const LevelPlays& plays);
+
+// The plays and figures of one level under design.
 LevelReport measure_level(const LevelDescription& designed);
 // The same for a level of the catalogue, played as the game plays it.
 LevelReport measure_level(int level);
@@ -95,6 +115,7 @@ struct CatalogueSummary {
     double mean_wander_ratio = 0.0;
     int lowest_wander_level = 0;
     double lowest_wander_ratio = 0.0;
+    int straight_levels = 0;  // whose way is no longer than the grid distance
     std::vector<int> need_stealth_from_16;  // levels 16 on the expert cannot win without stealth
     std::pair<int, int> nearest_pair{};
     double nearest_pair_similarity = 0.0;

@@ -84,8 +84,8 @@ void summary_text(std::string& text, const CatalogueSummary& s) {
     text += format("lights in play: %d of %d (%s); lowest share %s in level %d\n", s.lights_in_play, s.lights,
                    percent(s.lights_in_play, s.lights).c_str(), format("%.0f%%", 100.0 * s.lowest_share).c_str(),
                    s.lowest_share_level);
-    text += format("wander ratio: mean %.2f, lowest %.2f in level %d\n", s.mean_wander_ratio, s.lowest_wander_ratio,
-                   s.lowest_wander_level);
+    text += format("wander ratio: mean %.2f, lowest %.2f in level %d; %d levels go no further than the grid distance\n",
+                   s.mean_wander_ratio, s.lowest_wander_ratio, s.lowest_wander_level, s.straight_levels);
     text += "levels from 16 on the expert cannot win without stealth: " + levels_text(s.need_stealth_from_16) + "\n";
     text += format("nearest pair: levels %d and %d, similarity %.2f\n", s.nearest_pair.first, s.nearest_pair.second,
                    s.nearest_pair_similarity);
@@ -189,7 +189,7 @@ std::string report_json(const std::vector<LevelReport>& reports, const Catalogue
     json.member("lights", s.lights).member("lights_in_play", s.lights_in_play);
     json.key("lowest_share").begin_object().member("level", s.lowest_share_level).member("share", s.lowest_share).end_object();
     json.key("wander_ratio").begin_object().member("mean", s.mean_wander_ratio).member("lowest", s.lowest_wander_ratio);
-    json.member("lowest_level", s.lowest_wander_level).end_object();
+    json.member("lowest_level", s.lowest_wander_level).member("straight_levels", s.straight_levels).end_object();
     json.key("need_stealth_from_16").array(s.need_stealth_from_16);
     json.key("nearest_pair").begin_object().key("levels").begin_array().value(s.nearest_pair.first).value(s.nearest_pair.second);
     json.end_array().member("similarity", s.nearest_pair_similarity).end_object();

@@ -2,13 +2,28 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
+#include <sys/resource.h>
 #include <ostream>
 
+#include "game/level_catalogue.h"
+#include "report/level_processes.h"
 #include "report/level_report_output.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot::report {
+namespace {
+
+// This process's and its finished children's.
+double processor_seconds() {
+    rusage self{};
+    rusage children{};
+    ::getrusage(RUSAGE_SELF, &self);
+    ::getrusage(RUSAGE_CHILDREN, &children);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return seconds(self.ru_utime) + seconds(self.ru_stime) + seconds(children.ru_utime) + seconds(children.ru_stime);
+}
+
+}  // namespace
 
 int run_level_report(std::optional<int> level, bool json, std::ostream& out, std::ostream& notes) {
     if (level) {
@@ -21,19 +36,24 @@ int run_level_report(std::optional<int> level, bool json, std::ostream& out, std
         out << (json ? report_json(reports.front()) : report_text(reports, std::nullopt));
         return 0;
     }
-    // Serial: the engine counts its tree's attachments in process-wide counters, so games
-    // in threads of one process would not stand apart.
     const auto wall_start = std::chrono::steady_clock::now();
-    const std::clock_t cpu_start = std::clock();
+    std::vector<int> levels;
+    for (int each = 1; each <= kLevelCount; ++each) levels.push_back(each);
+    std::string error;
+    const auto plays = play_in_processes(levels, report_processes(), error);
+    if (!plays) {
+        notes << "blindspot: " << error << "\n";
+        return 2;
+    }
     std::vector<LevelReport> reports;
-    for (int each = 1; each <= kLevelCount; ++each) reports.push_back(measure_level(each));
+    for (std::size_t i = 0; i < levels.size(); ++i) reports.push_back(report_of(*level_description(levels[i]), (*plays)[i]));
     compare_ways(reports);
     const CatalogueSummary summary = summarise(reports);
     out << (json ? report_json(reports, summary) : report_text(reports, summary));
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
-    const double cpu = static_cast<double>(std::clock() - cpu_start) / CLOCKS_PER_SEC;
-    char line[120];
-    std::snprintf(line, sizeof line, "level report of %d levels in %.1f s wall, %.1f s processor\n", kLevelCount, wall, cpu);
+    char line[160];
+    std::snprintf(line, sizeof line, "level report of %d levels in %.1f s wall, %.1f s processor in %d processes at a time\n",
+                  kLevelCount, wall, processor_seconds(), report_processes());
     notes << line;
     return 0;
 }

@@ -206,6 +206,7 @@ TEST(LevelReport, SummaryOverTheLevels) {
     EXPECT_DOUBLE_EQ(s.lowest_share, 0.2);
     EXPECT_DOUBLE_EQ(s.mean_wander_ratio, 1.375);
     EXPECT_EQ(s.lowest_wander_level, 1);
+    EXPECT_EQ(s.straight_levels, 2);
     EXPECT_EQ(s.need_stealth_from_16, std::vector<int>{16});
     EXPECT_EQ(s.nearest_pair, std::make_pair(1, 16));
     EXPECT_DOUBLE_EQ(s.nearest_pair_similarity, 0.75);
