@@ -33,8 +33,14 @@ bool looks_like_flag(const std::string& text) {
 
 // The rules between flags, once all are read; an empty text when they hold.
 std::string combination_fault(const CommandLine& cl, int flag_count) {
-    const bool tool = cl.dump_level || cl.render_level;
-    if (tool && flag_count > 1) return std::string(cl.dump_level ? "--dump-level" : "--render-level") + " stands alone";
+    const bool report = cl.level_report || cl.level_report_all;
+    if (cl.json && !report) return "--json goes only with --level-report";
+    if (cl.route && !cl.render_level) return "--route goes only with --render-level";
+    const bool tool = cl.dump_level || cl.render_level || report;
+    const int tool_flags = flag_count - (cl.json ? 1 : 0) - (cl.route ? 1 : 0);
+    if (tool && tool_flags > 1) {
+        return std::string(cl.dump_level ? "--dump-level" : cl.render_level ? "--render-level" : "--level-report") + " stands alone";
+    }
     if (cl.fullscreen && cl.headless) return "--fullscreen needs a window and cannot be combined with --headless";
     const bool autoplay = cl.autoplay || cl.autoplay_all;
     if (cl.autoplay_all && !cl.headless) return "--autoplay all needs --headless: it plays the 30 levels as fast as it can";
@@ -72,6 +78,10 @@ std::string usage_text() {
            "  --record FILE           write the run's touches to FILE as a script that replays it\n"
            "  --dump-level N          print level N's description as JSON and exit\n"
            "  --render-level N FILE   draw the whole maze of level N into the PNG FILE and exit\n"
+           "  --route                 with --render-level: draw the bot's way and mark the lights it meets\n"
+           "  --level-report N        play level N with both players and print what a designer measures\n"
+           "  --level-report all      the same for levels 1-30, with figures over all of them\n"
+           "  --json                  with --level-report: print the report as JSON\n"
            "  --help                  show this text\n";
 }
 
@@ -115,12 +125,17 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             return std::nullopt;
         };
         constexpr const char* kLevels = " (levels run from 1 to 30)";
+        constexpr const char* kLevelsOrAll = " (a level from 1 to 30, or all)";
         if (flag == "--headless") {
             cl.headless = true;
         } else if (flag == "--fullscreen") {
             cl.fullscreen = true;
         } else if (flag == "--print-state") {
             cl.print_state = true;
+        } else if (flag == "--route") {
+            cl.route = true;
+        } else if (flag == "--json") {
+            cl.json = true;
         } else if (flag == "--help" || flag == "-h") {
             cl.help = true;
         } else if (flag == "--data-dir" || flag == "--script" || flag == "--screenshot" || flag == "--record") {
@@ -140,13 +155,14 @@ std::optional<CommandLine> parse_command_line(const std::vector<std::string>& ar
             const std::string* v = value();
             if (!v) return std::nullopt;
             if (!parse_level(*v, flag == "--level" ? cl.level : cl.dump_level)) return bad_value(*v, kLevels);
-        } else if (flag == "--autoplay") {
+        } else if (flag == "--autoplay" || flag == "--level-report") {
             const std::string* v = value();
             if (!v) return std::nullopt;
+            const bool autoplay = flag == "--autoplay";
             if (*v == "all") {
-                cl.autoplay_all = true;
-            } else if (!parse_level(*v, cl.autoplay)) {
-                return bad_value(*v, " (a level from 1 to 30, or all)");
+                (autoplay ? cl.autoplay_all : cl.level_report_all) = true;
+            } else if (!parse_level(*v, autoplay ? cl.autoplay : cl.level_report)) {
+                return bad_value(*v, kLevelsOrAll);
             }
         } else if (flag == "--player") {
             const std::string* v = value();

@@ -29,6 +29,10 @@ struct CommandLine {
     std::optional<int> dump_level;
     std::optional<int> render_level;
     std::filesystem::path render_file;
+    bool route = false;  // the expert's way drawn over the maze
+    std::optional<int> level_report;
+    bool level_report_all = false;
+    bool json = false;
     bool help = false;
 };
 

@@ -26,32 +26,62 @@ constexpr Colour kRunColour{255, 140, 140, 200};
 constexpr Colour kFloorColour{26, 32, 48, 255};
 constexpr float kOutlineWidth = 2.0f;
 constexpr float kRunWidth = 3.0f;
+constexpr Colour kRouteColour{64, 224, 255, 235};
+constexpr Colour kInPlayColour{150, 255, 70, 255};
+constexpr Colour kInfoColour{255, 230, 90, 255};
+constexpr Colour kExitColour{255, 255, 255, 255};
+constexpr float kRouteWidth = 7.0f;
+constexpr float kInPlayWidth = 6.0f;
+constexpr float kInPlayRing = 70.0f;
+constexpr float kObjectiveRing = 110.0f;
+constexpr float kPathStep = 8.0f;  // path points nearer than this to the last drawn are skipped
 // Interaction lights are drawn half lit, so they show without being mistaken for a flash.
 constexpr float kDarkLightOpacity = 0.45f;
 
 // The shapes of a sensor area in world coordinates.
-void outline_shapes(engine::SdlOffscreen& picture, const engine::SensorArea& area, Colour colour) {
+void outline_shapes(engine::SdlOffscreen& picture, const engine::SensorArea& area, Colour colour,
+                    float width = kOutlineWidth) {
     const engine::Transform world = area.world_transform();
     for (const engine::SensorShape& shape : area.shapes()) {
         switch (shape.kind) {
             case engine::SensorShape::Kind::circle:
-                picture.outline_circle(world.apply(shape.centre), shape.radius * world.scale().x, colour, kOutlineWidth);
+                picture.outline_circle(world.apply(shape.centre), shape.radius * world.scale().x, colour, width);
                 break;
             case engine::SensorShape::Kind::rect: {
                 const Vec2 h = shape.size * 0.5f;
                 picture.outline_polygon({world.apply(shape.centre + Vec2{-h.x, -h.y}), world.apply(shape.centre + Vec2{h.x, -h.y}),
                                          world.apply(shape.centre + Vec2{h.x, h.y}), world.apply(shape.centre + Vec2{-h.x, h.y})},
-                                        colour, kOutlineWidth);
+                                        colour, width);
                 break;
             }
             case engine::SensorShape::Kind::polygon: {
                 std::vector<Vec2> points;
                 for (Vec2 p : shape.points) points.push_back(world.apply(p));
-                picture.outline_polygon(points, colour, kOutlineWidth);
+                picture.outline_polygon(points, colour, width);
                 break;
             }
         }
     }
+}
+
+void draw_route(engine::SdlOffscreen& picture, const game_room& room, const RouteOverlay& route) {
+    if (route.path.empty()) return;
+    Vec2 from = route.path.front() + game_room::kLevelOrigin;
+    picture.fill_circle(from, 24.0f, kRouteColour);
+    for (std::size_t i = 1; i < route.path.size(); ++i) {
+        const Vec2 to = route.path[i] + game_room::kLevelOrigin;
+        if ((to - from).length() < kPathStep && i + 1 < route.path.size()) continue;
+        picture.draw_line(from, to, kRouteColour, kRouteWidth);
+        from = to;
+    }
+    for (std::size_t i = 0; i < room.DetectLightArray.size() && i < route.in_play.size(); ++i) {
+        const engine::SensorArea* area = room.DetectLightArray[i].light_object();
+        if (!area || !route.in_play[i]) continue;
+        outline_shapes(picture, *area, kInPlayColour, kInPlayWidth);
+        picture.outline_circle(area->position(), kInPlayRing, kInPlayColour, kInPlayWidth);
+    }
+    picture.outline_circle(room.PlayerInfoPosition, kObjectiveRing, kInfoColour, kInPlayWidth);
+    picture.outline_circle(room.PlayerGoalPosition, kObjectiveRing, kExitColour, kInPlayWidth);
 }
 
 void draw_run(engine::SdlOffscreen& picture, const MovingRedLight& light) {
@@ -97,7 +127,8 @@ bool render_level_picture(int level, const std::filesystem::path& file, std::str
     return render_level_picture(*description, file, error);
 }
 
-bool render_level_picture(const LevelDescription& level, const std::filesystem::path& file, std::string& error) {
+bool render_level_picture(const LevelDescription& level, const std::filesystem::path& file, std::string& error,
+                          const RouteOverlay* route) {
     Harness h;
     engine::Node& room_node = h.node("Game_room");
     game_room& room = *room_node.behaviour_as<game_room>();
@@ -139,6 +170,7 @@ bool render_level_picture(const LevelDescription& level, const std::filesystem::
             outline_shapes(picture, *area, light.LightClass == DetectLight::InteractionLight ? kDarkShapeColour : kShapeColour);
         }
     }
+    if (route) draw_route(picture, room, *route);
 
     if (!picture.save_png(file, error)) {
         error = "cannot write " + file.string() + ": " + error;

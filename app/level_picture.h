@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/level_description.h"
 
@@ -18,7 +20,17 @@ namespace blindspot {
 // False with `error` saying why: no description for the level, or the file cannot be
 // written.
 bool render_level_picture(int level, const std::filesystem::path& file, std::string& error);
-// The same for a level under design, built as the game builds a designed level.
-bool render_level_picture(const LevelDescription& level, const std::filesystem::path& file, std::string& error);
+
+// A play drawn over the maze: the agent's path, frame by frame in level coordinates, and
+// for each of the room's lights whether it came into play.
+struct RouteOverlay {
+    std::vector<Vec2> path;
+    std::vector<std::uint8_t> in_play;
+};
+
+// The same for a level under design, built as the game builds a designed level; with a
+// route, its path is drawn, the lights in play ringed and the info point and exit marked.
+bool render_level_picture(const LevelDescription& level, const std::filesystem::path& file, std::string& error,
+                          const RouteOverlay* route = nullptr);
 
 }  // namespace blindspot

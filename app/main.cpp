@@ -24,6 +24,8 @@
 #include "bot/autoplay.h"
 #include "engine/sdl/sdl_screen.h"
 #include "game/level_catalogue.h"
+#include "report/level_report_run.h"
+#include "report/route_picture.h"
 
 namespace {
 
@@ -47,10 +49,12 @@ int dump_level(int level) {
     return 0;
 }
 
-int render_level(int level, const std::filesystem::path& file) {
+int render_level(int level, const std::filesystem::path& file, bool route) {
     headless_video();
     std::string error;
-    if (!blindspot::render_level_picture(level, file, error)) return fail(error);
+    const bool drawn = route ? blindspot::report::render_route_picture(level, file, error)
+                             : blindspot::render_level_picture(level, file, error);
+    if (!drawn) return fail(error);
     return 0;
 }
 
@@ -248,7 +252,11 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (cl->dump_level) return dump_level(*cl->dump_level);
-    if (cl->render_level) return render_level(*cl->render_level, cl->render_file);
+    if (cl->render_level) return render_level(*cl->render_level, cl->render_file, cl->route);
+    if (cl->level_report || cl->level_report_all) {
+        headless_video();
+        return blindspot::report::run_level_report(cl->level_report, cl->json, std::cout, std::cerr);
+    }
     blindspot::StopSignals::install();
     if (cl->headless) headless_video();
     const blindspot::bot::PlayerOptions player{cl->careful_player ? blindspot::bot::PlayerKind::careful : blindspot::bot::PlayerKind::expert,

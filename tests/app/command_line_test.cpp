@@ -10,6 +10,7 @@
 #include "app/run_outcome.h"
 #include "app/touch_script.h"
 #include "game/level_catalogue.h"
+#include "support/json_check.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -61,7 +62,9 @@ TEST(CommandLine, RejectsUnknownFlagsAndBadValues) {
         {"--headless", "--render-level", "1", "x.png"}, {"--headless", "--fullscreen"},
         {"--player", "careful"}, {"--headless", "--no-stealth"}, {"--headless", "--autoplay", "1", "--player", "novice"},
         {"--headless", "--autoplay", "1", "--seed", "2"}, {"--headless", "--autoplay", "1", "--player", "careful", "--seed", "-1"},
-        {"--headless", "--autoplay", "all", "--player", "careful", "--seed", "2"}};
+        {"--headless", "--autoplay", "all", "--player", "careful", "--seed", "2"},
+        {"--level-report"}, {"--level-report", "0"}, {"--level-report", "31"}, {"--level-report", "every"},
+        {"--level-report", "1", "--headless"}, {"--level-report", "all", "--dump-level", "2"}};
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(parse_command_line(args, error)) << args[0];
@@ -141,6 +144,36 @@ TEST(CommandLine, AcceptsTheLevelToolsAndTheWaysToAutoplay) {
     ASSERT_TRUE(cl) << error;
     EXPECT_EQ(cl->autoplay, 4);
     EXPECT_FALSE(cl->headless);
+    cl = parse_command_line({"--render-level", "7", "maze.png", "--route"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->route);
+    cl = parse_command_line({"--json", "--level-report", "12"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->level_report, 12);
+    EXPECT_TRUE(cl->json);
+    cl = parse_command_line({"--level-report", "all"}, error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->level_report_all);
+    EXPECT_FALSE(cl->json);
+}
+
+TEST(CommandLine, JsonAndRouteGoOnlyWithTheirTool) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--json"}, "--json goes only with --level-report"},
+        {{"--dump-level", "3", "--json"}, "--json goes only with --level-report"},
+        {{"--route"}, "--route goes only with --render-level"},
+        {{"--level-report", "3", "--route"}, "--route goes only with --render-level"},
+        {{"--render-level", "3", "x.png", "--route", "--json"}, "--json goes only with --level-report"},
+        {{"--level-report", "3", "--json", "--fps", "30"}, "--level-report stands alone"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse_command_line(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 TEST(TouchScript, ABadLineNamesTheFileTheLineAndTheFault) {
@@ -287,6 +320,28 @@ TEST(Program, RendersTheWholeMazeOfALevelHeadless) {
     ASSERT_EQ(run.exit_code, 0) << run.out;
     // 6 x 2 cells of 360 units, the outer walls and a margin: 2400 x 960 units at half a pixel each.
     EXPECT_EQ(png_size(dir, "level_01.png"), std::make_pair(1200u, 480u));
+}
+
+TEST(Program, RendersTheBotsWayOverTheMaze) {
+    TempDir dir;
+    const ProgramRun run = run_blindspot("--render-level 1 " + (dir / "route.png").string() + " --route");
+    ASSERT_EQ(run.exit_code, 0) << run.out;
+    EXPECT_EQ(png_size(dir, "route.png"), std::make_pair(1200u, 480u));
+}
+
+TEST(Program, LevelReportRefusesABadLevelAndPrintsValidJson) {
+    const ProgramRun bad = run_blindspot("--level-report 31");
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_NE(bad.out.find("bad value '31' for --level-report (a level from 1 to 30, or all)"), std::string::npos) << bad.out;
+    const ProgramRun lone = run_blindspot("--json");
+    EXPECT_EQ(lone.exit_code, 2);
+    EXPECT_NE(lone.out.find("--json goes only with --level-report"), std::string::npos) << lone.out;
+
+    const ProgramRun report = run_blindspot("--level-report 3 --json");
+    ASSERT_EQ(report.exit_code, 0) << report.out;
+    EXPECT_TRUE(JsonCheck::valid(report.out)) << report.out;
+    EXPECT_EQ(report.out.rfind("{\"level\": 3,", 0), 0u) << report.out;
+    EXPECT_NE(report.out.find("\"nearest\": {\"level\": "), std::string::npos) << report.out;
 }
 
 TEST(Program, RenderingToAFileThatCannotBeWrittenExitsWithTwo) {

@@ -52,6 +52,34 @@ TEST(LevelPicture, ShowsTheHiddenExitAndTheDarkInteractionLights) {
     SDL_FreeSurface(picture);
 }
 
+// A route through cell (1, 1) and on, with the first of two lights in play: the path, a
+// ring round the light in play and none round the other, rings round the info point and exit.
+TEST(LevelPicture, DrawsARouteAndRingsTheLightsInPlay) {
+    LevelDescription level = levels::level_01();
+    level.Lights = {InteractionLightDescription{1, levels::cell(1, 1), 1.0, 2.0, 3.0, 5.0},
+                    InteractionLightDescription{1, levels::cell(4, 0), 1.0, 2.0, 3.0, 5.0}};
+    RouteOverlay route;
+    for (float x = 240.0f; x <= 960.0f; x += 4.0f) route.path.push_back({x, 520.0f});
+    route.in_play = {1, 0};
+    TempDir dir;
+    std::string error;
+    ASSERT_TRUE(render_level_picture(level, dir / "route.png", error, &route)) << error;
+
+    SDL_Surface* picture = IMG_Load((dir / "route.png").c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    const Rgb path = pixel_at(picture, {820.0f, 520.0f});
+    EXPECT_TRUE(path.b > 200 && path.g > 180 && path.r < 100) << "the path: " << path.r << " " << path.g << " " << path.b;
+    const auto ringed = [&](Vec2 at) {
+        const Rgb ring = pixel_at(picture, at + Vec2{70.0f, 0.0f});
+        return ring.g > 200 && ring.r > 120 && ring.b < 120;
+    };
+    EXPECT_TRUE(ringed(levels::cell(1, 1))) << "the light in play";
+    EXPECT_FALSE(ringed(levels::cell(4, 0))) << "the light out of play";
+    const Rgb exit_ring = pixel_at(picture, level.GoalPosition + Vec2{0.0f, 110.0f});
+    EXPECT_EQ(exit_ring, (Rgb{255, 255, 255}));
+    SDL_FreeSurface(picture);
+}
+
 TEST(LevelPicture, NamesALevelWithoutDescription) {
     TempDir dir;
     std::string error;
