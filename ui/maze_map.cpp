@@ -17,6 +17,7 @@ using engine::Vec2;
 constexpr float kCellPitch = 360.0f;
 constexpr float kOuterWalls = 120.0f;
 constexpr float kAgentHalo = 120.0f;
+constexpr float kObjectiveSize = 240.0f;
 
 constexpr engine::Colour kFloorColour{26, 32, 48, 255};
 constexpr engine::Colour kRimColour{80, 200, 240, 255};
@@ -73,11 +74,40 @@ void MazeMap::draw_self(engine::DrawList& out, const Transform& world, float opa
 
     // World to map: the maze's centre on the box's centre, shrunk by s.
     const Transform to_map = world * Transform::make(maze_centre * -s, 0.0f, {s, s});
-    const engine::Node& room = room_->node();
-    const Transform room_on_map = to_map * room.world_transform();
-    room_->LevelNode->collect_draw(out, room_on_map, opacity, layer + kLevelAboveFloor);
+    const Transform room_on_map = to_map * room_->node().world_transform();
+    const engine::Node& level = *room_->LevelNode;
+    if (level.self_visible()) {
+        const Transform level_on_map = room_on_map * level.local_transform();
+        const int level_layer = layer + kLevelAboveFloor + level.draw_layer();
+        const float level_opacity = opacity * std::clamp(level.opacity(), 0.0f, 1.0f);
+        for (const auto& object : level.children()) {
+            if (is_objective(*object)) {
+                draw_at_least(out, *object, level_on_map, kObjectiveOnMap / kObjectiveSize, level_opacity, level_layer);
+            } else {
+                object->collect_draw(out, level_on_map, level_opacity, level_layer);
+            }
+        }
+    }
     draw_runs(out, to_map, opacity, layer + kRunsAboveFloor);
-    draw_agent(out, to_map, opacity, layer + kAgentAboveFloor);
+    // The agent's own look, its stealth and halo included.
+    if (room_->PlayerNode) {
+        draw_at_least(out, *room_->PlayerNode, room_on_map, kAgentHaloOnMap / kAgentHalo, opacity,
+                      layer + kAgentAboveFloor);
+    }
+}
+
+bool MazeMap::is_objective(const engine::Node& object) {
+    return object.name() == "PlayerInfoPlace" || object.name() == "PlayerExitPlace";
+}
+
+void MazeMap::draw_at_least(engine::DrawList& out, const engine::Node& object, const Transform& parent_on_map,
+                            float least, float opacity, int layer) const {
+    // The transform that the object's own place and turn are applied to: its place goes
+    // where the map puts it, and its size is scaled by k. The parent is drawn shrunk and
+    // moved, never turned.
+    const float k = std::max(scale(), least);
+    const Vec2 at = parent_on_map.apply(object.position());
+    object.collect_draw(out, Transform::make(at - object.position() * k, 0.0f, {k, k}), opacity, layer);
 }
 
 void MazeMap::draw_runs(engine::DrawList& out, const Transform& to_map, float opacity, int layer) const {
@@ -96,20 +126,6 @@ void MazeMap::draw_runs(engine::DrawList& out, const Transform& to_map, float op
             from = to;
         }
     }
-}
-
-void MazeMap::draw_agent(engine::DrawList& out, const Transform& to_map, float opacity, int layer) const {
-    const engine::RigidBody* agent = room_->PlayerNode;
-    if (!agent) return;
-    const float s = scale();
-    const float k = std::max(s, kAgentHaloOnMap / kAgentHalo);
-    // The agent's own look, its stealth and halo included, never smaller than the map's
-    // scale and never so small that its halo is lost.
-    // The transform that its own place and turn are applied to: the agent's place goes to
-    // its place on the map, and its size is scaled by k.
-    const Vec2 at = to_map.apply(agent->world_position());
-    const Transform around_agent = Transform::make(at - agent->position() * k, 0.0f, {k, k});
-    agent->collect_draw(out, around_agent, opacity, layer);
 }
 
 }  // namespace blindspot

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/harness.h"
 #include "engine/engine.h"
@@ -54,9 +55,15 @@ protected:
         return map().world_position() + (world - maze_centre) * expected_scale();
     }
 
-    DrawList level_items() {
+    // The level's own pictures, and which of them belong to the info point or the exit.
+    DrawList level_items(std::vector<bool>* objective = nullptr) {
         DrawList items;
-        room().LevelNode->collect_draw(items, h.node("Game_room").world_transform(), 1.0f, 0);
+        const engine::Node& level = *room().LevelNode;
+        const engine::Transform level_world = h.node("Game_room").world_transform() * level.local_transform();
+        for (const auto& object : level.children()) {
+            object->collect_draw(items, level_world, 1.0f, 0);
+            if (objective) objective->resize(items.size(), MazeMap::is_objective(*object));
+        }
         return items;
     }
     DrawList map_items() {
@@ -68,17 +75,21 @@ protected:
     // its place of this moment, shrunk by the map's scale; the two floor rectangles come
     // first. The level's own items are returned.
     DrawList expect_level_on_map() {
-        const DrawList level = level_items();
+        std::vector<bool> objective;
+        const DrawList level = level_items(&objective);
         const DrawList drawn = map_items();
         EXPECT_GE(drawn.size(), level.size() + 2);
         const float s = expected_scale();
+        // The info point and the exit keep 44 map units across on the biggest mazes.
+        const float objective_scale = std::max(s, MazeMap::kObjectiveOnMap / 240.0f);
         for (std::size_t i = 0; i < level.size() && i + 2 < drawn.size(); ++i) {
             const engine::DrawItem& shown = drawn[i + 2];
             const Vec2 want = on_map(level[i].world.t);
             EXPECT_EQ(shown.texture, level[i].texture) << i;
             EXPECT_NEAR(shown.world.t.x, want.x, kNear) << level[i].texture;
             EXPECT_NEAR(shown.world.t.y, want.y, kNear) << level[i].texture;
-            EXPECT_NEAR(shown.world.scale().x, level[i].world.scale().x * s, 1e-4f) << level[i].texture;
+            EXPECT_NEAR(shown.world.scale().x, level[i].world.scale().x * (objective[i] ? objective_scale : s), 1e-4f)
+                << level[i].texture;
             EXPECT_NEAR(shown.world.rotation(), level[i].world.rotation(), 1e-4f) << level[i].texture;
         }
         return level;
@@ -143,9 +154,9 @@ TEST_F(MazeMapTest, ShowsTheExitOnceTheInformationIsTaken) {
     expect_level_on_map();
 }
 
-// The agent would be a speck on the biggest maze: its halo keeps 48 map units across
-// there, and where the map is large it keeps the map's own scale.
-TEST_F(MazeMapTest, TheAgentStaysInSightOnTheBiggestMaze) {
+// The agent and the info point would be specks on the biggest maze: there the halo keeps
+// 48 map units across and the info point 44; where the map is large both keep its scale.
+TEST_F(MazeMapTest, TheAgentAndTheInfoPointStayInSightOnTheBiggestMaze) {
     for (int level : {1, 30}) {
         SCOPED_TRACE(level);
         h.g().GameLevelUnlock[std::size_t(level - 1)] = 2;
@@ -153,6 +164,11 @@ TEST_F(MazeMapTest, TheAgentStaysInSightOnTheBiggestMaze) {
         open_map();
         const float halo = agent_halo().second;
         EXPECT_NEAR(halo, std::max(120.0f * expected_scale(), MazeMap::kAgentHaloOnMap), 1e-3f);
+        for (const engine::DrawItem& item : map_items()) {
+            if (item.texture != "PlayerInfoPlace1.png") continue;
+            EXPECT_NEAR(item.size.x * item.world.scale().x,
+                        std::max(240.0f * expected_scale(), MazeMap::kObjectiveOnMap), 1e-3f);
+        }
         expect_level_on_map();
         close_map_and_resume();
     }
