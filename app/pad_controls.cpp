@@ -175,11 +175,12 @@ bool PadControls::act(engine::Engine& engine, Control control, bool repeat) {
             // Pressing a slider would set it to where the press lands.
             return !repeat && !on_slider() && tap(engine, navigator_.focused());
         case Control::back:
-            // Each screen's way back or out; the pause panel's is its resume button.
-            return !repeat && tap_first(engine, {"game_map_close_button", "game_node_back_button", "game_hint_button",
-                                                 "completed_exit_button",
-                                                 "right_corner_button", "right_corner_button2", "level_back_button",
-                                                 "detail_back_button", "story_button", "back_button"});
+            // Each screen's way back or out; the pause panel's is its resume button, its
+            // map's the way back to it.
+            return !repeat &&
+                   tap_first(engine, {"game_map_close_button", "game_node_back_button", "game_hint_button",
+                                      "completed_exit_button", "right_corner_button", "right_corner_button2",
+                                      "level_back_button", "detail_back_button", "story_button", "back_button"});
         case Control::pause:
             // On the map, one step out: back to the pause panel.
             return !repeat && tap_first(engine, {"game_map_close_button", "game_node_back_button", "game_hint_button"});

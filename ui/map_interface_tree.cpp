@@ -54,8 +54,8 @@ std::unique_ptr<engine::Node> build_map_interface(GlobalVariableScope& g) {
     auto& maze = panel->make<MazeMap>("Maze", kMapBox);
     maze.set_position(kMapPosition);
     maze.set_draw_layer(kMazeOverBackdrop);
-    add_button<game_map_close_button>(*panel, g,
-                                      small_button("CloseButton", kCloseButtonPosition, kCloseTouchArea, "CloseIcon.png"));
+    add_button<game_map_close_button>(
+        *panel, g, small_button("CloseButton", kCloseButtonPosition, kCloseTouchArea, "CloseIcon.png"));
     panel->attach_behaviour<game_map_interface>(g);
     return closed_panel(std::move(panel));
 }

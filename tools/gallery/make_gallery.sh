@@ -50,7 +50,7 @@ for level in 1 30; do
   replay=$(printf 'tests/replays/level_%02d.script' "$level")
   shot "$(printf '19_accomplished_level_%02d' "$level")" $(($(outcome_frame "$replay") + 45)) --level "$level" --script "$replay"
 done
-# The pause panel's map of the whole maze: the smallest, a middle and the biggest level.
+# The pause panel's map of the whole maze: the first level, a middle one and the last.
 shot 20_map_level_01 70 --level 1 --script "$scripts/map_level_1.script"
 for level in 16 30; do
   shot "$(printf '20_map_level_%02d' "$level")" 70 --level "$level" --script "$scripts/map.script"
