@@ -10,7 +10,7 @@ namespace blindspot {
 // The pause panel's map button, at the card's upper right.
 void add_map_button(engine::Node& pause_panel, GlobalVariableScope& g);
 // Game_room/GameInterface/MapInterface: the map of the whole maze over the level, with
-// its close button where the pause button stands.
+// its close button where the pause button stands; built closed, as every panel.
 std::unique_ptr<engine::Node> build_map_interface(GlobalVariableScope& g);
 
 }  // namespace blindspot
