@@ -27,6 +27,7 @@ const std::vector<KeyBinding>& bindings() {
         {Source::key, "p", {C::pause}},
         {Source::key, "lshift", {C::dash}},
         {Source::key, "rshift", {C::dash}},
+        {Source::key, "m", {C::map}},
         {Source::pad, "dpup", {C::up}},
         {Source::pad, "dpdown", {C::down}},
         {Source::pad, "dpleft", {C::left}},
@@ -37,6 +38,8 @@ const std::vector<KeyBinding>& bindings() {
         {Source::pad, "start", {C::pause}},
         {Source::pad, "rightshoulder", {C::dash}},
         {Source::pad, "righttrigger", {C::dash}},
+        // The top face button, as the map button stands at the top of the pause panel.
+        {Source::pad, "y", {C::map}},
     };
     return table;
 }

@@ -9,7 +9,7 @@
 namespace blindspot {
 
 // What a key or gamepad button does in the game.
-enum class Control { up, down, left, right, confirm, back, pause, stealth, dash };
+enum class Control { up, down, left, right, confirm, back, pause, stealth, dash, map };
 
 struct KeyBinding {
     engine::KeyEvent::Source source;

@@ -154,6 +154,9 @@ bool PadControls::act(engine::Engine& engine, Control control, bool repeat) {
             case Control::pause:
             case Control::back:
                 return tap_first(engine, {"pause_button"});
+            case Control::map:
+                map_after_pause_ = tap_first(engine, {"pause_button"});
+                return map_after_pause_;
             default:
                 return false;
         }
@@ -172,12 +175,17 @@ bool PadControls::act(engine::Engine& engine, Control control, bool repeat) {
             // Pressing a slider would set it to where the press lands.
             return !repeat && !on_slider() && tap(engine, navigator_.focused());
         case Control::back:
-            // Each screen's way back or out; the pause panel's is its resume button.
-            return !repeat && tap_first(engine, {"game_node_back_button", "game_hint_button", "completed_exit_button",
-                                                 "right_corner_button", "right_corner_button2", "level_back_button",
-                                                 "detail_back_button", "story_button", "back_button"});
+            // Each screen's way back or out; the pause panel's is its resume button, its
+            // map's the way back to it.
+            return !repeat &&
+                   tap_first(engine, {"game_map_close_button", "game_node_back_button", "game_hint_button",
+                                      "completed_exit_button", "right_corner_button", "right_corner_button2",
+                                      "level_back_button", "detail_back_button", "story_button", "back_button"});
         case Control::pause:
-            return !repeat && tap_first(engine, {"game_node_back_button", "game_hint_button"});
+            // On the map, one step out: back to the pause panel.
+            return !repeat && tap_first(engine, {"game_map_close_button", "game_node_back_button", "game_hint_button"});
+        case Control::map:
+            return !repeat && tap_first(engine, {"game_node_map_button", "game_map_close_button"});
         default:
             return false;
     }
@@ -278,7 +286,7 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
 
     // Nothing to do for a game played by touch alone.
     const bool idle = input.events.empty() && backlog_.empty() && input.stick.length() < 0.2f && !focus_shown_ &&
-                      !tap_down_ && !stick_down_ && !consent_at_ &&
+                      !tap_down_ && !map_after_pause_ && !stick_down_ && !consent_at_ &&
                       std::find(arrow_down_.begin(), arrow_down_.end(), true) == arrow_down_.end() &&
                       std::find(held_.begin(), held_.end(), true) == held_.end();
     if (idle) return;
@@ -296,6 +304,10 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
     events.insert(events.end(), input.events.begin(), input.events.end());
     pressed_.fill(false);
     bool tapped = tap_lifting;
+    if (map_after_pause_ && !tap_lifting) {
+        map_after_pause_ = false;
+        tapped = !in_play() && tap_first(engine, {"game_node_map_button"});
+    }
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (tapped) {
             backlog_.assign(events.begin() + std::ptrdiff_t(i), events.end());

@@ -44,7 +44,7 @@ public:
     static constexpr int kSliderRepeatEvery = 6;
 
 private:
-    static constexpr std::size_t kControls = 9;
+    static constexpr std::size_t kControls = 10;
     bool held(Control c) const { return held_[std::size_t(c)] || pressed_[std::size_t(c)]; }
     bool in_play() const;
     bool on_notice() const;
@@ -80,6 +80,8 @@ private:
     std::array<bool, 4> arrow_down_{};
     int slider_direction_ = 0;
     int slider_held_frames_ = 0;
+    // The map control in play pauses first and opens the map once the pause panel shows.
+    bool map_after_pause_ = false;
 };
 
 }  // namespace blindspot

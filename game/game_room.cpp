@@ -14,6 +14,7 @@ void game_room::set_up() {
     GameInterface->set_visible(true);
     PlayerNode = &room.get<engine::RigidBody>("Player");
     PauseInterface = &GameInterface->get("PauseInterface");
+    MapInterface = &GameInterface->get("MapInterface");
     HintInterface = &GameInterface->get("HintInterface");
     LevelAccomplishInterface = &room.get("LevelAccomplishInterface");
     LevelFailedInterface = &room.get("LevelFailedInterface");
@@ -60,6 +61,7 @@ void game_room::level_initialize_with(const LevelDescription* description) {
     // A level without a description stays halted until the room has left for the map.
     if (!LevelBuilt) g.LevelPaused = true;
     disable_and_hide_node(*PauseInterface);
+    disable_and_hide_node(*MapInterface);
     disable_and_hide_node(*HintInterface);
     disable_and_hide_node(*LevelAccomplishInterface);
     disable_and_hide_node(*LevelFailedInterface);

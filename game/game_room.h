@@ -91,6 +91,7 @@ public:
 
     engine::Node* GameInterface = nullptr;
     engine::Node* PauseInterface = nullptr;
+    engine::Node* MapInterface = nullptr;
     engine::Node* HintInterface = nullptr;
     engine::Node* LevelAccomplishInterface = nullptr;
     engine::Node* LevelFailedInterface = nullptr;

@@ -22,6 +22,7 @@ void root_node::set_up() {
     DetailInterface = &at("LevelSelection_room/DetailInterface");
     LevelInterface = &at("LevelSelection_room/LevelInterface");
     PauseInterface = &at("Game_room/GameInterface/PauseInterface");
+    MapInterface = &at("Game_room/GameInterface/MapInterface");
     HintInterface = &at("Game_room/GameInterface/HintInterface");
     LevelAccomplishInterface = &at("Game_room/LevelAccomplishInterface");
     LevelFailedInterface = &at("Game_room/LevelFailedInterface");
@@ -67,7 +68,8 @@ void root_node::update(double) {
         disable_and_hide_node(*DetailInterface);
         disable_and_hide_node(*LevelInterface);
     } else if (!Game_room->self_visible()) {
-        for (engine::Node* panel : {PauseInterface, HintInterface, LevelAccomplishInterface, LevelFailedInterface}) {
+        for (engine::Node* panel : {PauseInterface, MapInterface, HintInterface, LevelAccomplishInterface,
+                                     LevelFailedInterface}) {
             disable_and_hide_node(*panel);
         }
     }

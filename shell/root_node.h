@@ -36,6 +36,7 @@ private:
     engine::Node* DetailInterface = nullptr;
     engine::Node* LevelInterface = nullptr;
     engine::Node* PauseInterface = nullptr;
+    engine::Node* MapInterface = nullptr;
     engine::Node* HintInterface = nullptr;
     engine::Node* LevelAccomplishInterface = nullptr;
     engine::Node* LevelFailedInterface = nullptr;

@@ -7,6 +7,7 @@
 #include "ui/game_hint_button.h"
 #include "ui/hint_page_words.h"
 #include "ui/game_interface.h"
+#include "ui/map_interface_tree.h"
 #include "ui/panel_parts.h"
 #include "ui/pause_button.h"
 #include "ui/pause_panel_buttons.h"
@@ -74,6 +75,7 @@ std::unique_ptr<engine::Node> build_pause_interface(GlobalVariableScope& g) {
     panel->set_draw_layer(kPanelOverHud);
     add_panel_background(*panel);
     add_title(*panel, "Paused", -180.0f);
+    add_map_button(*panel, g);
     add_slider<game_node_game_music_bar>(*panel, g, "MusicBar", "Music", kMusicSliderY);
     add_slider<game_node_game_sound_bar>(*panel, g, "SoundBar", "Sound", kSoundSliderY);
     add_button<game_node_exit_button>(*panel, g,
@@ -128,6 +130,7 @@ std::unique_ptr<engine::Node> build_game_interface(GlobalVariableScope& g) {
     add_touch_controls(*hud, g);
 
     hud->add(closed_panel(build_pause_interface(g)));
+    hud->add(build_map_interface(g));
     hud->add(closed_panel(build_hint_interface(g)));
     return hud;
 }

@@ -24,7 +24,7 @@ TEST(KeyBindings, EveryGamepadButtonIsOneThatSdlNamesSoAndEachNameIsKnown) {
         ASSERT_NE(button, SDL_CONTROLLER_BUTTON_INVALID) << name;
         EXPECT_STREQ(SDL_GameControllerGetStringForButton(button), name.c_str());
     }
-    EXPECT_EQ(count, 10);
-    EXPECT_EQ(blindspot::find_binding(KeyEvent::Source::pad, "y"), nullptr);
+    EXPECT_EQ(count, 11);
+    EXPECT_EQ(blindspot::find_binding(KeyEvent::Source::pad, "guide"), nullptr);
     EXPECT_EQ(blindspot::find_binding(KeyEvent::Source::key, "dpup"), nullptr) << "keys and buttons apart";
 }

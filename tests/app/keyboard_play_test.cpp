@@ -61,7 +61,7 @@ TEST(KeyboardPlay, ScriptsNameTheirKeysAndButtonsOrSayWhatIsWrong) {
         {"3 key return down", ""},
         {"3 pad dpleft up", ""},
         {"3 key enter down", "unknown key 'enter' (known: up, down"},
-        {"3 pad y down", "unknown gamepad button 'y' (known: dpup"},
+        {"3 pad guide down", "unknown gamepad button 'guide' (known: dpup"},
         {"3 key space pressed", "a key goes 'down' or 'up', not 'pressed'"},
         {"3 pad a", "'pad' needs a NAME and down or up"},
     };

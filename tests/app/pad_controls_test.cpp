@@ -192,3 +192,58 @@ TEST_F(PadFixture, LosingTheWindowPausesALevelInPlayAndNothingElse) {
     EXPECT_EQ(h().g().LobbyStatus, GlobalVariableScope::LobbyMain);
     EXPECT_TRUE(h().g().rooms().Lobby_room->is_running());
 }
+
+// The pause panel's map, from the keyboard and from a gamepad: the map control opens it
+// from play or from the panel and closes it again; back and pause close it one step out,
+// to the panel, whose focus is back on the map button; the panel resumes as ever.
+TEST_F(PadFixture, TheMapOpensAndClosesFromKeysAndPadOneStepOutAtATime) {
+    struct MapControls {
+        Source source;
+        const char* map;
+        const char* up;
+        const char* confirm;
+        const char* back;
+        const char* pause;
+    };
+    const std::string panel = "Game_room/GameInterface/PauseInterface";
+    const std::string map = "Game_room/GameInterface/MapInterface";
+    for (const MapControls& keys : {MapControls{Source::key, "m", "up", "return", "escape", "p"},
+                                    MapControls{Source::pad, "y", "dpup", "a", "b", "start"}}) {
+        SCOPED_TRACE(keys.map);
+        restart();
+        h().g().GameLevelUnlock[0] = 2;
+        h().start_level(1);
+        h().frames(2);
+        const auto shown = [&](const std::string& path) { return h().node(path).is_shown(); };
+
+        tap(keys.source, keys.map, 4);
+        EXPECT_TRUE(h().g().LevelPaused) << "in play the map control pauses first";
+        EXPECT_TRUE(shown(map));
+        EXPECT_FALSE(shown(panel));
+        EXPECT_EQ(focused(), "Root_Node/" + map + "/CloseButton");
+
+        tap(keys.source, keys.map);
+        EXPECT_TRUE(shown(panel));
+        EXPECT_FALSE(shown(map));
+        EXPECT_EQ(focused(), "Root_Node/" + panel + "/ResumeButton") << "the panel's way on, as when it opens";
+
+        // Up past the sliders to the map button at the card's upper right.
+        for (int i = 0; i < 4 && focused() != "Root_Node/" + panel + "/MapButton"; ++i) tap(keys.source, keys.up);
+        tap(keys.source, keys.confirm);
+        EXPECT_TRUE(shown(map));
+        tap(keys.source, keys.back);
+        EXPECT_TRUE(shown(panel));
+        EXPECT_TRUE(h().g().LevelPaused) << "back leaves the map, not the pause";
+        EXPECT_EQ(focused(), "Root_Node/" + panel + "/MapButton") << "the focus is back where it was";
+
+        tap(keys.source, keys.map);
+        EXPECT_TRUE(shown(map));
+        tap(keys.source, keys.pause);
+        EXPECT_TRUE(shown(panel));
+        EXPECT_TRUE(h().g().LevelPaused);
+        tap(keys.source, keys.pause);
+        EXPECT_FALSE(h().g().LevelPaused) << "pause on the panel resumes";
+        EXPECT_FALSE(shown(panel));
+        EXPECT_FALSE(shown(map));
+    }
+}

@@ -734,6 +734,24 @@ def close_icon(pressed, ppu=2):
     return c.result()
 
 
+def map_icon(pressed, ppu=2):
+    """A map folded in three, for the pause panel's map button."""
+    c = Canvas(90, 90, ppu)
+    col = rgba(CYAN, 255) if pressed else (245, 250, 255, 255)
+    s = 0.9 if pressed else 1.0
+    xs = [45 + s * d for d in (-23, -8, 8, 23)]
+    top = [45 - s * d for d in (17, 23, 17, 23)]
+    bottom = [45 + s * d for d in (23, 17, 23, 17)]
+    outline = list(zip(xs, top)) + list(zip(reversed(xs), reversed(bottom)))
+    folds = [[(xs[i], top[i]), (xs[i], bottom[i])] for i in (1, 2)]
+    for fill, width, blur in (((0, 0, 0, 140), 9, 1), (col, 5, 0)):
+        lay = c.layer()
+        lay.line(outline + [outline[0]], fill, width)
+        for fold in folds:
+            lay.line(fold, fill, width)
+        c.add(lay, blur=blur)
+    return c.result()
+
 def panel(ppu=1, top=(18, 28, 46), bottom=(9, 13, 24), edge=(80, 200, 240)):
     c = Canvas(900, 460, ppu)
     # Nearly opaque, so nothing behind competes with the words.
@@ -1563,6 +1581,7 @@ def main():
                                       for p in (False, True)]))
     save("ButtonSmall.png", strip([button(90, 90, 22, p, ppu=2) for p in (False, True)]))
     save("CloseIcon.png", strip([close_icon(False), close_icon(True)]))
+    save("MapIcon.png", strip([map_icon(False), map_icon(True)]))
     save("Panel.png", panel())
     # Story pages: the cold briefing before the first mission, the warm debriefing after the last.
     save("StoryHint.png", strip([panel(top=(14, 24, 44), bottom=(6, 10, 22), edge=(90, 170, 240)),

@@ -70,6 +70,11 @@ done
 awk '/^#/ {next} $1 + 0 >= 35 {$1 = $1 + 1440} {print}' tests/replays/level_01.script >"$work/slow_level_01.script"
 shot 19_accomplished_two_stars $(($(outcome_frame tests/replays/level_01.script) + 1440 + 45)) --level 1 \
   --script "$work/slow_level_01.script"
+# The pause panel's map of the whole maze: the first level, a middle one and the last.
+shot 20_map_level_01 70 --level 1 --script "$scripts/map_level_1.script"
+for level in 16 30; do
+  shot "$(printf '20_map_level_%02d' "$level")" 70 --level "$level" --script "$scripts/map.script"
+done
 
 if [[ ${COLOUR_CHECK:-0} == 1 ]]; then
   shots=()
