@@ -32,8 +32,9 @@ Vec2 middle_of(const Passage& p) {
 // Places the lights of one level on a carved maze, keeping track of what is taken.
 class Placer {
 public:
-    Placer(const LevelSummary& summary, const LevelPlan& plan, const Grid& grid, std::mt19937& rng, double share)
-        : summary_(summary), plan_(plan), grid_(grid), rng_(rng), share_(share),
+    Placer(const LevelSummary& summary, const LevelPlan& plan, const Grid& grid, std::mt19937& rng, double share,
+           Method method)
+        : summary_(summary), plan_(plan), grid_(grid), rng_(rng), share_(share), by_play_(method == Method::by_play),
           special_(grid.cell_count(), false), on_route_(grid.cell_count(), false), cell_taken_(grid.cell_count(), false),
           static_cell_(grid.cell_count(), false), beam_cell_(grid.cell_count(), false),
           run_cell_(grid.cell_count(), false), quarter_(grid.cell_count(), {0, 0}) {
@@ -78,7 +79,7 @@ private:
 
     bool teaches(LevelPlan::Teaches kind) const { return plan_.teaches == kind; }
     bool large_lights_block_the_way() const {
-        if (plan_.cell_shape != 1) return false;
+        if (!by_play_ || plan_.cell_shape != 1) return false;
         for (const auto& use : level_timings(plan_.level).interaction) {
             if (use.timetable.AlertTimeEnd <= 1.0) return true;
         }
@@ -165,10 +166,12 @@ private:
                             // Over the way when it can; two runs over the same cells only when nothing else is left.
                             // Where stealth is the way through, a light sweeps a long stretch of it.
                             // A run beside the way is scenery: only when nothing else is left.
-                            const double crossing = route_count == 0          ? 0.001
-                                                    : plan_.stealth_corridor ? (route_count >= 3 ? 20.0 : 0.5)
-                                                    : route_count == 1        ? 3.0
-                                                                              : 1.0;
+                            const double beside = by_play_ ? 0.001 : 0.2;
+                            const bool corridor = by_play_ && plan_.stealth_corridor;
+                            const double crossing = route_count == 0 ? beside
+                                                    : corridor       ? (route_count >= 3 ? 20.0 : 0.5)
+                                                    : route_count == 1 ? 3.0
+                                                                       : 1.0;
                             weights.push_back(crossing * (shared > 0 ? 0.05 : 1.0));
                         }
                     }
@@ -215,8 +218,9 @@ private:
                 if (!fits) continue;
                 corners.push_back({c, r});
                 // A turning light that sweeps no cell of the way is never met.
-                const double four[] = {0.001, 6.0, 0.3, 0.1, 0.05};
-                const double one[] = {0.001, 4.0, 3.0, 0.5, 0.1};
+                const double beside = by_play_ ? 0.001 : 1.0;
+                const double four[] = {beside, 6.0, 0.3, 0.1, 0.05};
+                const double one[] = {by_play_ ? beside : 0.5, 4.0, 3.0, 0.5, 0.1};
                 const double off_the_way = by_the_way && route == 0 ? 0.0 : 1.0;
                 weights.push_back((four_beams ? four : one)[route] * (by_run ? 0.1 : 1.0) * off_the_way);
             }
@@ -322,7 +326,8 @@ private:
                 want_route = true;
                 tried_other = true;  // nowhere else: the first one must narrow the way
             } else if (!tried_other) {
-                want_route = true;
+                // Static lights narrow the way, where they are met.
+                want_route = by_play_ || chance(0.5);
             }
             std::vector<std::pair<Cell, std::pair<int, int>>> options;
             for (int index = 0; index < grid_.cell_count(); ++index) {
@@ -356,7 +361,7 @@ private:
                             name(cell) + (on_route_[grid_.index(cell)] ? ", narrowing the way" : ", off the way"));
         }
         for (int i = 0; i < plan_.static_border; ++i) {
-            if (!tried_other) want_route = true;
+            if (!tried_other) want_route = by_play_ || chance(0.5);
             std::vector<Passage> options;
             for (const Passage& p : grid_.all_passages()) {
                 if (!grid_.is_open(p) || border_passages.count(key(p)) || route_passage(p) != want_route) continue;
@@ -519,6 +524,7 @@ private:
     const Grid& grid_;
     std::mt19937& rng_;
     double share_;
+    bool by_play_;
     std::vector<Cell> route_;
     std::set<int> route_passages_;
     std::vector<bool> special_, on_route_, cell_taken_, static_cell_, beam_cell_, run_cell_;
@@ -577,7 +583,7 @@ std::vector<CellWalls> cell_walls(const Grid& grid, const std::vector<Passage>& 
 
 }  // namespace
 
-std::optional<Candidate> build_candidate(int level, unsigned seed, double route_share, std::string& why) {
+std::optional<Candidate> build_candidate(int level, unsigned seed, double route_share, Method method, std::string& why) {
     const LevelSummary& summary = level_summary(level);
     const LevelPlan& plan = level_plan(level);
     std::mt19937 rng(seed * 7919u + static_cast<unsigned>(level));
@@ -587,9 +593,10 @@ std::optional<Candidate> build_candidate(int level, unsigned seed, double route_
     const int grid_distance = manhattan(to_cell(summary.spawn), to_cell(summary.info)) +
                               manhattan(to_cell(summary.info), to_cell(summary.exit));
     const int cells = summary.width * summary.height;
-    const int detour = std::max(plan.detour, std::max(grid_distance, (cells - grid_distance) * 2 / 3));
+    const bool by_play = method == Method::by_play;
+    const int detour = by_play ? std::max(plan.detour, std::max(grid_distance, (cells - grid_distance) * 2 / 3)) : plan.detour;
     MazeRequest request{summary.width, summary.height, to_cell(summary.spawn), to_cell(summary.info), to_cell(summary.exit),
-                        summary.loops, detour, kLeans[seed % 4], {}, plan.walls};
+                        summary.loops, detour, by_play ? kLeans[seed % 4] : 1.0, {}, plan.walls};
     if (plan.offgrid_circles) request.forced_open = {{{3, 0}, false}, {{3, 1}, false}, {{0, 0}, false}};
     std::optional<Grid> grid = carve_maze(request, rng);
     if (!grid || grid->loops() != summary.loops || !grid->connected()) {
@@ -601,13 +608,14 @@ std::optional<Candidate> build_candidate(int level, unsigned seed, double route_
     candidate.grid = *grid;
     candidate.seed = seed;
     candidate.route_share = route_share;
+    candidate.method = method;
     candidate.doubled_walls = choose_doubled_walls(*grid, plan.doubled_walls, rng);
     if (static_cast<int>(candidate.doubled_walls.size()) != plan.doubled_walls) {
         why = "too few walls to double";
         return std::nullopt;
     }
 
-    Placer placer(summary, plan, *grid, rng, route_share);
+    Placer placer(summary, plan, *grid, rng, route_share, method);
     if (!placer.place_all()) {
         why = "the lights do not fit: " + placer.failure;
         return std::nullopt;

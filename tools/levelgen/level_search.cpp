@@ -21,6 +21,7 @@ struct Choice {
     int level;
     double share;
     unsigned seed;
+    Method method = Method::by_estimate;
 };
 
 // What `blindspot_levelgen --search --validate` chose: the first candidate that the bot also
@@ -77,7 +78,7 @@ std::optional<Candidate> search_level(int level, std::map<std::string, int>& rej
     for (double share : kShares) {
         for (unsigned seed = 1; seed <= kSeedsPerShare; ++seed) {
             std::string why;
-            std::optional<Candidate> candidate = build_candidate(level, seed, share, why);
+            std::optional<Candidate> candidate = build_candidate(level, seed, share, Method::by_estimate, why);
             if (candidate) why = judge(*candidate);
             if (why.empty() && accept) why = accept(*candidate);
             if (why.empty()) return candidate;
@@ -98,7 +99,7 @@ std::optional<Design> design_level(int level, double seconds,
         for (double share : kShares) {
             if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) return best;
             std::string why;
-            std::optional<Candidate> candidate = build_candidate(level, seed, share, why);
+            std::optional<Candidate> candidate = build_candidate(level, seed, share, Method::by_play, why);
             if (!candidate || !judge(*candidate).empty()) continue;
             // Shares that place nothing differently make the same level: it is played once.
             if (!played.insert(level_source(*candidate)).second) continue;
@@ -115,7 +116,7 @@ std::optional<Candidate> chosen_level(int level, std::map<std::string, int>& rej
     for (const Choice& choice : recorded_choices()) {
         if (choice.level != level) continue;
         std::string why;
-        std::optional<Candidate> candidate = build_candidate(level, choice.seed, choice.share, why);
+        std::optional<Candidate> candidate = build_candidate(level, choice.seed, choice.share, choice.method, why);
         if (candidate) why = judge(*candidate);
         if (why.empty()) return candidate;
         ++rejections["the recorded choice no longer fits: " + why];

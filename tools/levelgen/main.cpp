@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::cout << report(design->candidate) << "\n" << ascii_map(design->candidate) << "choice: {" << only << ", "
-                  << design->candidate.route_share << ", " << design->candidate.seed << "}, " << design->verdict.summary() << "\n";
+                  << design->candidate.route_share << ", " << design->candidate.seed << ", Method::by_play}, " << design->verdict.summary() << "\n";
         return design->verdict.shortfall == 0.0 ? 0 : 1;
     }
     if (write && check) return fail_usage("--write and --check exclude each other");
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         std::optional<Candidate> candidate;
         if (seed) {
             std::string why;
-            candidate = build_candidate(level, seed, share, why);
+            candidate = build_candidate(level, seed, share, Method::by_play, why);
             if (candidate) why = judge(*candidate);
             if (!why.empty()) std::cout << "  seed " << seed << ": " << why << "\n";
             if (candidate) {
