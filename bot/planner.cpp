@@ -503,7 +503,10 @@ std::int32_t Planner::steps_to_finish_at_best(const AgentState& s) const {
     return static_cast<std::int32_t>(std::max(0.0, moving + standing));
 }
 
-std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& start, std::int32_t deadline) const {
+std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& observed, std::int32_t deadline) const {
+    // An agent seen at the very end of the route rounds to the point past its last one.
+    AgentState start = observed;
+    start.lattice = std::clamp(start.lattice, 0, lattice_count_ - 1);
     if (auto wide = search(first_step, start, deadline, style_.flash_margin_ticks)) return wide;
     return search(first_step, start, deadline, style_.fallback_flash_margin_ticks);
 }

@@ -14,6 +14,7 @@
 #include "game/level_rule_check.h"
 #include "game/levels/levels.h"
 #include "tools/levelgen/ascii_map.h"
+#include "tools/levelgen/level_plan.h"
 #include "tools/levelgen/level_search.h"
 #include "tools/levelgen/level_source.h"
 #include "tools/levelgen/star_times.h"
@@ -32,6 +33,7 @@ constexpr const char* kUsage =
     "  --search        search afresh instead of taking the recorded seeds; with --validate only\n"
     "                  candidates that the bot wins with three stars are taken\n"
     "  --seed S        with --level: show the candidate of seed S (and --share X, default 0.5) instead\n"
+    "  --judge         with --level: play the recorded level by both players and print its figures\n"
     "  --design SECS   with --level: design the level by play for up to SECS seconds and print the\n"
     "                  choice to record, the figures of every candidate played and the map\n"
     "  --source-dir D  the project root (default: the current directory)\n";
@@ -78,6 +80,7 @@ int main(int argc, char** argv) {
     unsigned seed = 0;
     double share = 0.5;
     double design_seconds = 0.0;
+    bool judge_recorded = false;
     std::filesystem::path source_dir = std::filesystem::current_path();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -89,6 +92,8 @@ int main(int argc, char** argv) {
             validate = true;
         } else if (arg == "--search") {
             search = true;
+        } else if (arg == "--judge") {
+            judge_recorded = true;
         } else if (arg == "--level" || arg == "--source-dir" || arg == "--seed" || arg == "--share" || arg == "--design") {
             if (i + 1 >= argc) return fail_usage(arg + " needs a value");
             const std::string value = argv[++i];
@@ -127,6 +132,15 @@ int main(int argc, char** argv) {
         }
     }
     if (seed && (!only || write || search)) return fail_usage("--seed wants --level and no --write or --search");
+    if (judge_recorded) {
+        if (!only || write || check || search || seed || design_seconds > 0.0) return fail_usage("--judge wants --level and nothing else");
+        std::map<std::string, int> rejections;
+        const std::optional<Candidate> candidate = chosen_level(only, rejections);
+        if (!candidate) return fail_usage("level " + std::to_string(only) + " has no recorded choice that fits");
+        const PlayVerdict verdict = judge_by_play(*candidate, level_plan(only).stealth_corridor);
+        std::cout << "level " << only << ": " << verdict.summary() << "\n";
+        return verdict.shortfall == 0.0 ? 0 : 1;
+    }
     if (design_seconds > 0.0) {
         if (!only || write || check || search || seed) return fail_usage("--design wants --level and nothing else");
         const auto design = design_level(only, design_seconds, [](const Candidate& c, const PlayVerdict& v) {
