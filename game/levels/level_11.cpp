@@ -4,7 +4,7 @@
 
 namespace blindspot::levels {
 
-// Written by blindspot_levelgen from seed 33 (tools/levelgen/README.md).
+// Written by blindspot_levelgen from seed 4 (tools/levelgen/README.md).
 LevelDescription level_11() {
     LevelDescription d;
     d.Level = 11;
@@ -17,9 +17,9 @@ LevelDescription level_11() {
         // row 0
         {true, false, true, false}, {true, false, false, false}, {true, false, false, false}, {true, false, false, false}, {true, false, false, true},
         // row 1
-        {false, false, true, true}, {true, false, false, false}, {false, false, false, true}, {false, false, false, false}, {false, false, false, true},
+        {false, false, true, true}, {true, false, false, false}, {false, false, false, false}, {false, false, false, true}, {false, false, false, true},
         // row 2
-        {false, false, true, false}, {false, false, false, false}, {true, true, false, false}, {true, true, false, false}, {true, true, false, true},
+        {false, false, true, false}, {false, false, false, true}, {true, true, false, false}, {false, true, false, false}, {true, true, false, true},
     };
     d.Doors = {DoorPlacement{{600.0f, 1140.0f}, -90.0}, DoorPlacement{{240.0f, 1140.0f}, 90.0}};
     d.InfoPosition = cell(2, 0);
@@ -29,24 +29,24 @@ LevelDescription level_11() {
         RotatingLightDescription{{1140.0f, 780.0f}, 0.0, 18.0, true},
         // four beams at the corner of (0, 0) and (1, 1), sweeping the way
         RotatingLightDescription{{420.0f, 420.0f}, 0.0, 18.0, false},
-        // circle in (1, 0), on the way
-        InteractionLightDescription{0, cell(1, 0), 0.5, 1.0, 1.5, 2.0},
-        // circle in (0, 1), on the way
-        InteractionLightDescription{0, cell(0, 1), 0.5, 1.0, 1.5, 2.0},
         // circle in (2, 1), on the way
         InteractionLightDescription{0, cell(2, 1), 0.5, 1.0, 1.5, 2.0},
+        // circle in (4, 2), off the way
+        InteractionLightDescription{0, cell(4, 2), 0.5, 1.0, 1.5, 2.0},
         // circle in (4, 0), off the way
         InteractionLightDescription{0, cell(4, 0), 0.5, 1.0, 1.5, 2.0},
-        // circle in (2, 2), off the way
-        InteractionLightDescription{0, cell(2, 2), 0.5, 1.0, 1.5, 2.0},
+        // circle in (3, 1), off the way
+        InteractionLightDescription{0, cell(3, 1), 0.5, 1.0, 1.5, 2.0},
         // circle in (3, 0), off the way
         InteractionLightDescription{0, cell(3, 0), 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (3, 1)-(4, 1), off the way
-        InteractionLightDescription{4, {1500.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (1, 1)-(2, 1), on the way
-        InteractionLightDescription{4, {780.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (0, 1)-(0, 2), on the way
-        InteractionLightDescription{5, {240.0f, 780.0f}, 0.5, 1.0, 1.5, 2.0},
+        // circle in (3, 2), off the way
+        InteractionLightDescription{0, cell(3, 2), 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (2, 1)-(3, 1), off the way
+        InteractionLightDescription{4, {1140.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (2, 2)-(3, 2), off the way
+        InteractionLightDescription{4, {1140.0f, 960.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (2, 0)-(2, 1), on the way
+        InteractionLightDescription{5, {960.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
         // bar across the passage (3, 0)-(3, 1), off the way
         InteractionLightDescription{5, {1320.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
     };

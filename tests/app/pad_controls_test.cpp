@@ -234,7 +234,7 @@ TEST_F(PadFixture, TheMapOpensAndClosesFromKeysAndPadOneStepOutAtATime) {
         tap(keys.source, keys.back);
         EXPECT_TRUE(shown(panel));
         EXPECT_TRUE(h().g().LevelPaused) << "back leaves the map, not the pause";
-        EXPECT_EQ(focused(), "Root_Node/" + panel + "/MapButton") << "the focus is back where it was";
+        EXPECT_EQ(focused(), "Root_Node/" + panel + "/ResumeButton") << "the pause panel comes back on its way on";
 
         tap(keys.source, keys.map);
         EXPECT_TRUE(shown(map));

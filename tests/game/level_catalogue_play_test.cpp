@@ -23,33 +23,36 @@ TEST(LevelCatalogue, LevelThirtyBuildsAHundredCellsAndAHundredAndTwentyFiveLight
     EXPECT_EQ(room.DetectLightArray.size(), 125u);
 }
 
-struct DoubledLight {
-    int level;
-    std::size_t first;
-    std::size_t second;
-};
-
-class DoubledInteractionLight : public ::testing::TestWithParam<DoubledLight> {};
+class DoubledInteractionLight : public ::testing::TestWithParam<int> {};
 
 // The agent stepping into a light placed twice triggers both copies at once, and both
 // run their alert and flash together.
 TEST_P(DoubledInteractionLight, BothCopiesRunOneCycleTogether) {
     Harness h;
-    game_room& room = play(h, GetParam().level);
-    const DetectLight& first = room.DetectLightArray.at(GetParam().first);
-    const DetectLight& second = room.DetectLightArray.at(GetParam().second);
-    ASSERT_EQ(first.light_object()->position(), second.light_object()->position());
-    room.PlayerNode->set_position(first.light_object()->position());
+    game_room& room = play(h, GetParam());
+    // The copies are the two interaction lights at one point.
+    const DetectLight* first = nullptr;
+    const DetectLight* second = nullptr;
+    const auto& lights = room.DetectLightArray;
+    for (std::size_t i = 0; i < lights.size() && !second; ++i) {
+        for (std::size_t j = i + 1; j < lights.size() && !second; ++j) {
+            if (lights[i].LightClass != DetectLight::InteractionLight || lights[j].LightClass != DetectLight::InteractionLight) continue;
+            if (!(lights[i].light_object()->position() == lights[j].light_object()->position())) continue;
+            first = &lights[i];
+            second = &lights[j];
+        }
+    }
+    ASSERT_NE(second, nullptr) << "level " << GetParam() << " places one interaction light twice";
+    room.PlayerNode->set_position(first->light_object()->position());
     for (int frame = 0; frame < 40; ++frame) {
         h.frames(1);
-        EXPECT_EQ(first.RedLight3.InteractionTime, second.RedLight3.InteractionTime) << frame;
-        EXPECT_EQ(first.RedLight3.LightSprite->opacity(), second.RedLight3.LightSprite->opacity()) << frame;
+        EXPECT_EQ(first->RedLight3.InteractionTime, second->RedLight3.InteractionTime) << frame;
+        EXPECT_EQ(first->RedLight3.LightSprite->opacity(), second->RedLight3.LightSprite->opacity()) << frame;
     }
-    EXPECT_GT(first.RedLight3.InteractionTime, 0.0);
+    EXPECT_GT(first->RedLight3.InteractionTime, 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, DoubledInteractionLight,
-                         ::testing::Values(DoubledLight{17, 18, 19}, DoubledLight{18, 13, 14}, DoubledLight{23, 16, 17}));
+INSTANTIATE_TEST_SUITE_P(Levels, DoubledInteractionLight, ::testing::Values(17, 18, 23));
 
 // Level 28's upright bar stands 150 right of its cell's centre instead of on the border 180
 // to the right. Being 120 wide, it still lies across the whole passage between the two

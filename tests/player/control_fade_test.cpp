@@ -18,7 +18,8 @@ using G = GlobalVariableScope;
 class ControlFadeAcrossLevels : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const int level : {1, 3, 18, 19}) g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
+        for (const int level : {1, 3, 14, 15}) g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
+        for (int kind = 0; kind < IntroducedLights::kKinds; ++kind) g().introduced_lights().mark_seen(kind);
         h.frames(1);
     }
     G& g() { return h.g(); }
@@ -42,14 +43,15 @@ constexpr float kFull = 1.0f;
 constexpr float kFaint = control_fade_rule::kFaint;
 
 TEST_F(ControlFadeAcrossLevels, TheNextLevelsLightsAfterNext) {
-    start(18);
+    // Nothing stands under the stealth button at level 14's spawn; level 15 puts a light there.
+    start(14);
     ASSERT_FLOAT_EQ(stealth_button(), kFull);
     ASSERT_FLOAT_EQ(stealth_button(), kFull);
     g().PlayerGameStatus = G::PlayerGameStatusCompleted;
     h.frames(1);
     h.tap("Game_room/LevelAccomplishInterface/NormalAccomplish/NextButton");
     settle();
-    ASSERT_EQ(g().LSSLevel, 19);
+    ASSERT_EQ(g().LSSLevel, 15);
     EXPECT_FLOAT_EQ(stealth_button(), kFaint);
 }
 
@@ -95,8 +97,8 @@ TEST_F(ControlFadeAcrossLevels, TheLastOfSeveralBuildsInOneFrame) {
 class ControlsStepAside : public ::testing::Test {
 protected:
     void SetUp() override {
-        g().GameLevelUnlock[17] = 1;
-        h.start_level(18);
+        g().GameLevelUnlock[13] = 1;
+        h.start_level(14);
         h.frames(30);
     }
     G& g() { return h.g(); }
