@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <queue>
+#include <tuple>
 
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
@@ -339,6 +340,51 @@ Route Route::through(const game_room& room, float clearance, float light_clearan
     return route_through(room, clearance, light_clearance, nullptr, nullptr);
 }
 
+// The way from `from` to `to` that passes the fewest interaction lights, then the fewest
+// cells: however long, it is the one a player wary of lit cells would look at.
+std::vector<Cell> darkest_path(const game_room& room, Cell from, Cell to) {
+    constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    constexpr int kLitCost = 64;
+    const int w = room.LevelBlockWidth;
+    const int h = room.LevelBlockHeight;
+    const auto index = [w](Cell c) { return static_cast<std::size_t>(c.second * w + c.first); };
+    std::vector<int> lit(static_cast<std::size_t>(w * h), 0);
+    for (const DetectLight& light : room.DetectLightArray) {
+        if (light.LightClass == DetectLight::InteractionLight && light.light_object()) {
+            ++lit[index(cell_at(room, light.light_object()->position()))];
+        }
+    }
+    std::vector<int> cost(lit.size(), std::numeric_limits<int>::max());
+    std::vector<int> previous(lit.size(), -1);
+    using Entry = std::pair<int, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    cost[index(from)] = 0;
+    open.push({0, static_cast<int>(index(from))});
+    while (!open.empty()) {
+        const auto [here, at] = open.top();
+        open.pop();
+        if (here > cost[static_cast<std::size_t>(at)]) continue;
+        const Cell c{at % w, at / w};
+        for (const auto& d : kSteps) {
+            const Cell n{c.first + d[0], c.second + d[1]};
+            if (!open_between(room, c, n)) continue;
+            const int next = here + 1 + kLitCost * lit[index(n)];
+            if (next >= cost[index(n)]) continue;
+            cost[index(n)] = next;
+            previous[index(n)] = at;
+            open.push({next, static_cast<int>(index(n))});
+        }
+    }
+    if (cost[index(to)] == std::numeric_limits<int>::max()) return {};
+    std::vector<Cell> path{to};
+    while (!(path.back() == from)) {
+        const int p = previous[index(path.back())];
+        path.push_back({p % w, p / w});
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
 std::vector<Route> Route::candidates(const game_room& room, float clearance, float light_clearance, std::size_t most) {
     std::vector<Route> routes;
     Route shortest = through(room, clearance, light_clearance);
@@ -351,8 +397,15 @@ std::vector<Route> Route::candidates(const game_room& room, float clearance, flo
     const Cell spawn = cell_at(room, room.PlayerSpawnPosition);
     const Cell info = cell_at(room, room.PlayerInfoPosition);
     const Cell exit = cell_at(room, room.PlayerGoalPosition);
-    const auto first = cell_paths(room, spawn, info, kSlackCells, kPerLeg);
-    const auto second = cell_paths(room, info, exit, kSlackCells, kPerLeg);
+    auto first = cell_paths(room, spawn, info, kSlackCells, kPerLeg);
+    auto second = cell_paths(room, info, exit, kSlackCells, kPerLeg);
+    // The darkest ways go first among the others, however long they are.
+    for (auto [legs, from, to] : {std::tuple{&first, spawn, info}, std::tuple{&second, info, exit}}) {
+        std::vector<Cell> dark = darkest_path(room, from, to);
+        if (dark.empty()) continue;
+        legs->erase(std::remove(legs->begin(), legs->end(), dark), legs->end());
+        legs->insert(legs->begin(), std::move(dark));
+    }
     struct Pair {
         std::size_t a;
         std::size_t b;
@@ -361,7 +414,8 @@ std::vector<Route> Route::candidates(const game_room& room, float clearance, flo
     for (std::size_t a = 0; a < first.size(); ++a) {
         for (std::size_t b = 0; b < second.size(); ++b) pairs.push_back({a, b});
     }
-    std::stable_sort(pairs.begin(), pairs.end(), [&](Pair x, Pair y) {
+    // The darkest pair first, then the shortest.
+    std::stable_sort(pairs.begin() + 1, pairs.end(), [&](Pair x, Pair y) {
         return first[x.a].size() + second[x.b].size() < first[y.a].size() + second[y.b].size();
     });
     for (const Pair& p : pairs) {
