@@ -513,12 +513,10 @@ std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& obs
 
 std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
                                     int margin) const {
-    struct Node {
-        AgentState state;
-        std::int32_t parent;
-        Act act;
-    };
-    std::vector<Node> nodes;
+    // The search tree is kept between searches: a player plans afresh often, and a fresh
+    // tree each time cost more in new pages than in the search.
+    std::vector<SearchNode>& nodes = search_nodes_;
+    nodes.clear();
     nodes.push_back({start, -1, Act::stand});
     std::vector<std::int32_t> layer{0};
     std::unordered_map<std::uint64_t, std::int32_t> best;
@@ -529,7 +527,6 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
         std::int32_t node;
     };
     std::vector<Ranked> ranked;
-    nodes.reserve(1 << 16);
     best.reserve(4096);
     constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
 
@@ -555,7 +552,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
                 const std::uint64_t key = key_of(to);
                 const auto found = best.find(key);
                 if (found != best.end()) {
-                    Node& kept = nodes[static_cast<std::size_t>(found->second)];
+                    SearchNode& kept = nodes[static_cast<std::size_t>(found->second)];
                     if (energy_worth(to) > energy_worth(kept.state)) kept = {to, at, act};
                     continue;
                 }

@@ -123,6 +123,13 @@ private:
     bool run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden_all_step,
                     int flash_margin_ticks) const;
 
+    struct SearchNode {
+        AgentState state;
+        std::int32_t parent;
+        Act act;
+    };
+    mutable std::vector<SearchNode> search_nodes_;
+
     Route route_;
     PlanStyle style_;
     float body_radius_ = 36.0f;
