@@ -30,7 +30,7 @@ const std::vector<Choice>& recorded_choices() {
     static const std::vector<Choice> choices{
         {2, 0.7, 29, Method::by_play},
         {3, 0.7, 62, Method::by_play},
-        {4, 0.7, 145, Method::by_play},
+        {4, 0.7, 375, Method::by_play},
         {5, 0.7, 26, Method::by_play},
         {6, 0.6, 31, Method::by_play},
         {7, 0.7, 10, Method::by_play},
@@ -43,20 +43,20 @@ const std::vector<Choice>& recorded_choices() {
         {14, 0.7, 47, Method::by_play},
         {15, 0.7, 61, Method::by_play},
         {16, 0.7, 20, Method::by_play},
-        {17, 0.7, 190, Method::by_play},
+        {17, 0.7, 462, Method::by_play},
         {18, 0.7, 51, Method::by_play},
         {19, 0.4, 16, Method::by_play},
         {20, 0.7, 132, Method::by_play},
         {21, 0.7, 121, Method::by_play},
-        {22, 0.7, 155, Method::by_play},
+        {22, 0.7, 476, Method::by_play},
         {23, 0.7, 150, Method::by_play},
-        {24, 0.7, 94, Method::by_play},
+        {24, 0.7, 319, Method::by_play},
         {25, 0.7, 48, Method::by_play},
         {26, 0.7, 6, Method::by_play},
-        {27, 0.7, 16, Method::by_play},
-        {28, 0.7, 29, Method::by_play},
+        {27, 0.7, 465, Method::by_play},
+        {28, 0.7, 365, Method::by_play},
         {29, 0.7, 88, Method::by_play},
-        {30, 0.7, 24},
+        {30, 0.7, 400, Method::by_play},
     };
     return choices;
 }
@@ -88,14 +88,14 @@ std::optional<Candidate> search_level(int level, std::map<std::string, int>& rej
     return std::nullopt;
 }
 
-std::optional<Design> design_level(int level, double seconds,
+std::optional<Design> design_level(int level, double seconds, unsigned first_seed,
                                    const std::function<void(const Candidate&, const PlayVerdict&)>& report) {
     const auto start = std::chrono::steady_clock::now();
     const bool stealth_wanted = level_plan(level).stealth_corridor;
     std::optional<Design> best;
     std::set<std::string> played;
     constexpr unsigned kDesignSeeds = 200;
-    for (unsigned seed = 1; seed <= kDesignSeeds; ++seed) {
+    for (unsigned seed = first_seed; seed < first_seed + kDesignSeeds; ++seed) {
         for (double share : kShares) {
             if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds) return best;
             std::string why;

@@ -24,13 +24,14 @@ std::optional<Candidate> search_level(int level, std::map<std::string, int>& rej
 
 // Designs the level by play: candidates that `judge` passes are played by both players,
 // and the one that falls least short of the goals is taken, the first that meets them all
-// at once; the search stops after `seconds` of wall time. `report` hears every candidate
+// at once; the search takes the seeds from `first_seed` on and stops after `seconds` of wall
+// time. `report` hears every candidate
 // played.
 struct Design {
     Candidate candidate;
     PlayVerdict verdict;
 };
-std::optional<Design> design_level(int level, double seconds,
+std::optional<Design> design_level(int level, double seconds, unsigned first_seed,
                                    const std::function<void(const Candidate&, const PlayVerdict&)>& report);
 
 // The level as committed: the seed and share recorded for it, or a fresh search without

@@ -34,7 +34,8 @@ constexpr const char* kUsage =
     "                  candidates that the bot wins with three stars are taken\n"
     "  --seed S        with --level: show the candidate of seed S (and --share X, default 0.5) instead\n"
     "  --judge         with --level: play the recorded level by both players and print its figures\n"
-    "  --design SECS   with --level: design the level by play for up to SECS seconds and print the\n"
+    "  --design SECS   with --level: design the level by play for up to SECS seconds (from seed 1, or\n"
+    "                  from --seed S) and print the\n"
     "                  choice to record, the figures of every candidate played and the map\n"
     "  --source-dir D  the project root (default: the current directory)\n";
 
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
         }
     }
     if (seed && (!only || write || search)) return fail_usage("--seed wants --level and no --write or --search");
+    // With --design, --seed is where its search begins.
     if (judge_recorded) {
         if (!only || write || check || search || seed || design_seconds > 0.0) return fail_usage("--judge wants --level and nothing else");
         std::map<std::string, int> rejections;
@@ -142,8 +144,8 @@ int main(int argc, char** argv) {
         return verdict.shortfall == 0.0 ? 0 : 1;
     }
     if (design_seconds > 0.0) {
-        if (!only || write || check || search || seed) return fail_usage("--design wants --level and nothing else");
-        const auto design = design_level(only, design_seconds, [](const Candidate& c, const PlayVerdict& v) {
+        if (!only || write || check || search) return fail_usage("--design wants --level and nothing else");
+        const auto design = design_level(only, design_seconds, seed ? seed : 1, [](const Candidate& c, const PlayVerdict& v) {
             std::cout << "  seed " << c.seed << " share " << c.route_share << ": " << v.summary() << "\n" << std::flush;
         });
         if (!design) {
