@@ -548,14 +548,15 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
                     std::reverse(plan.steps.begin(), plan.steps.end());
                     return plan;
                 }
-                if (step + steps_to_finish_at_best(to) > deadline) continue;
                 const std::uint64_t key = key_of(to);
                 const auto found = best.find(key);
                 if (found != best.end()) {
+                    // The state kept could make the deadline, and this one has more in hand.
                     SearchNode& kept = nodes[static_cast<std::size_t>(found->second)];
                     if (energy_worth(to) > energy_worth(kept.state)) kept = {to, at, act};
                     continue;
                 }
+                if (step + steps_to_finish_at_best(to) > deadline) continue;
                 best.emplace(key, static_cast<std::int32_t>(nodes.size()));
                 next.push_back(static_cast<std::int32_t>(nodes.size()));
                 nodes.push_back({to, at, act});
