@@ -46,7 +46,18 @@ void BM_FramesWithoutScript(benchmark::State& state) {
     }
 }
 
+// The load alone: reading and parsing the file, which the replay above includes.
+void BM_ScriptLoad(benchmark::State& state) {
+    TempDir dir;
+    const std::filesystem::path file = write_script(dir, state.range(0));
+    for (auto _ : state) {
+        std::string error;
+        benchmark::DoNotOptimize(blindspot::load_touch_script(file, error));
+    }
+}
+
 BENCHMARK(BM_ScriptReplay)->Arg(10000)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FramesWithoutScript)->Arg(10000)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ScriptLoad)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
