@@ -79,7 +79,7 @@ std::string output_targets_fault(const CommandLine& cl, const std::filesystem::p
 // The per-user data folder as the XDG rules give it: an empty or relative XDG_DATA_HOME
 // is ignored (SDL would take it as it stands: "" gives a folder in /).
 std::optional<std::filesystem::path> per_user_data_dir(std::string& error) {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && (*xdg == '\0' || *xdg != '/')) unsetenv("XDG_DATA_HOME");
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg != '/') unsetenv("XDG_DATA_HOME");
     char* pref = SDL_GetPrefPath("blindspot", "blindspot");
     if (!pref) {
         error = std::string("no per-user data directory (") + SDL_GetError() + "); use --data-dir";

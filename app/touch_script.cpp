@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,19 +18,34 @@ namespace blindspot {
 namespace {
 
 template <class T>
-bool number(const std::string& text, T& out) {
+bool number(std::string_view text, T& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool number(const std::string& text, float& out) { return parse_float(text, out); }
+bool number(std::string_view text, float& out) { return parse_float(text, out); }
 
-std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd) {
+// The words of a line as the stream operator would split it, without copying them.
+void split_words(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    for (std::size_t at = 0; at < line.size();) {
+        if (space(line[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t from = at;
+        while (at < line.size() && !space(line[at])) ++at;
+        words.push_back(line.substr(from, at - from));
+    }
+}
+
+std::string parse_line(const std::vector<std::string_view>& words, ScriptCommand& cmd) {
     if (!number(words[0], cmd.frame) || cmd.frame < 0 || cmd.frame > kMostFrames) {
         return "the frame '" + printable(words[0]) + "' is not a whole number from 0 to " + std::to_string(kMostFrames);
     }
     if (words.size() < 2) return "a command is missing after the frame";
-    const std::string& verb = words[1];
+    const std::string verb(words[1]);
     const auto finger_at = [&](std::size_t i, std::size_t max_words) -> std::string {
         if (words.size() > max_words) return "too many arguments for '" + printable(verb) + "'";
         if (words.size() == max_words && (!number(words[i], cmd.finger) || cmd.finger < 0)) {
@@ -55,13 +69,13 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd
     if (verb == "tap") {
         cmd.kind = ScriptCommand::Kind::tap;
         if (words.size() != 3) return "'tap' needs exactly one TARGET";
-        cmd.target = words[2];
+        cmd.target = std::string(words[2]);
         return {};
     }
     if (verb == "hold") {
         cmd.kind = ScriptCommand::Kind::hold;
         if (words.size() != 4) return "'hold' needs TARGET and FRAMES";
-        cmd.target = words[2];
+        cmd.target = std::string(words[2]);
         if (!number(words[3], cmd.hold_frames) || cmd.hold_frames < 1 || cmd.hold_frames > kMostFrames) {
             return "FRAMES must be a whole number from 1 to " + std::to_string(kMostFrames);
         }
@@ -76,7 +90,7 @@ std::string parse_line(const std::vector<std::string>& words, ScriptCommand& cmd
             return "unknown " + what + " '" + printable(words[2]) + "' (known: " + binding_names(source) + ")";
         }
         if (words[3] != "down" && words[3] != "up") return "a " + what + " goes 'down' or 'up', not '" + printable(words[3]) + "'";
-        cmd.key = {source, words[2], words[3] == "down"};
+        cmd.key = {source, std::string(words[2]), words[3] == "down"};
         return {};
     }
     return "unknown command '" + printable(verb) + "'";
@@ -129,6 +143,8 @@ std::optional<TouchScript> load_touch_script(const std::filesystem::path& file, 
 std::optional<TouchScript> parse_touch_script(const std::filesystem::path& file, std::string_view text,
                                               std::string& error) {
     TouchScript script{file, {}};
+    script.commands.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::vector<std::string_view> words;
     std::size_t at = 0;
     for (int line = 1; at < text.size(); ++line) {
         std::size_t end = text.find('\n', at);
@@ -136,9 +152,7 @@ std::optional<TouchScript> parse_touch_script(const std::filesystem::path& file,
         std::string_view content = text.substr(at, end - at);
         at = end + 1;
         if (const auto hash = content.find('#'); hash != std::string_view::npos) content = content.substr(0, hash);
-        std::istringstream words_in{std::string(content)};
-        std::vector<std::string> words;
-        for (std::string w; words_in >> w;) words.push_back(w);
+        split_words(content, words);
         if (words.empty()) continue;
         ScriptCommand cmd;
         cmd.line = line;
@@ -146,10 +160,13 @@ std::optional<TouchScript> parse_touch_script(const std::filesystem::path& file,
             error = printable(file.string()) + ":" + std::to_string(line) + ": " + fault;
             return std::nullopt;
         }
-        script.commands.push_back(cmd);
+        script.commands.push_back(std::move(cmd));
     }
-    std::stable_sort(script.commands.begin(), script.commands.end(),
-                     [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+    // A recording comes in order already.
+    const auto by_frame = [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; };
+    if (!std::is_sorted(script.commands.begin(), script.commands.end(), by_frame)) {
+        std::stable_sort(script.commands.begin(), script.commands.end(), by_frame);
+    }
     return script;
 }
 

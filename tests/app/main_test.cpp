@@ -180,11 +180,11 @@ TEST(Program, TheStateReportIsValidUtf8WhateverTheFolderIsCalled) {
 // its own, which it leaves behind no more than --autoplay all does.
 TEST(Program, AutoplayWithoutADataFolderLeavesThePlayersSavesAlone) {
     TempDir dir;
-    std::filesystem::create_directory(dir / "home");
+    std::filesystem::create_directory(dir / "share");
     std::filesystem::create_directory(dir / "tmp");
-    const ProgramRun run = run_blindspot("--headless --autoplay 1", "HOME=" + q(dir / "home") + " XDG_DATA_HOME= TMPDIR=" + q(dir / "tmp"));
+    const ProgramRun run = run_blindspot("--headless --autoplay 1", "XDG_DATA_HOME=" + q(dir / "share") + " TMPDIR=" + q(dir / "tmp"));
     EXPECT_EQ(run.exit_code, 0) << run.out;
-    EXPECT_FALSE(std::filesystem::exists(dir / "home" / ".local" / "share" / "blindspot")) << run.out;
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "share")) << "no saves of the player's were made or changed";
     EXPECT_TRUE(std::filesystem::is_empty(dir / "tmp"));
 }
 
@@ -255,4 +255,53 @@ TEST(Program, StopSignalsEndAWindowRunWithItsRecordingAndState) {
     }
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
+}
+
+namespace {
+
+// Runs `script` as root in a mount namespace of its own, where it may mount a small tmpfs;
+// nothing of it outlives the run. Empty when this machine allows no such namespace.
+std::optional<ProgramRun> run_in_own_mounts(const std::string& script) {
+    if (std::system("unshare -m true > /dev/null 2>&1") != 0) return std::nullopt;
+    std::string quoted;
+    for (char c : script) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return run_shell("unshare -m sh -c '" + quoted + "'");
+}
+
+}  // namespace
+
+// A folder that is full or read-only: every save fails, is said, and the files that were
+// there stay byte for byte; a short file that cannot be copied aside leaves no empty copy.
+TEST(Program, FullAndReadOnlyFoldersKeepTheFilesThatWereThere) {
+    struct Case {
+        const char* what;
+        const char* after_copy;  // shell lines run once the files are in the folder
+        const char* progress;    // which progress file to put there
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {"a read-only folder", "mount -o remount,ro D", "whole", "Read-only file system"},
+        {"a full folder", "dd if=/dev/zero of=D/filler bs=1024 2>/dev/null || true", "whole", "No space left on device"},
+        {"a short file in a full folder", "dd if=/dev/zero of=D/filler bs=1024 2>/dev/null || true", "short",
+         "cannot be copied aside"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        run_blindspot("--headless --frames 2 --data-dir " + q(dir / "whole"));
+        std::filesystem::create_directory(dir / "short");
+        std::filesystem::copy_file(dir / "whole" / "Settings.data", dir / "short" / "Settings.data");
+        dir.write("short/GameData.data", std::vector<std::uint8_t>(100, 1));
+        std::filesystem::create_directory(dir / "D");
+        const std::string script = "set -e; mount -t tmpfs -o size=64k none D; cp " + std::string(c.progress) + "/* D/; " +
+                             c.after_copy + "; " + BLINDSPOT_BINARY + " --headless --frames 400 --data-dir D 2>&1; " +
+                             "cmp D/Settings.data " + c.progress + "/Settings.data && cmp D/GameData.data " + c.progress +
+                             "/GameData.data && echo files-kept; ls D";
+        const auto run = run_in_own_mounts("cd " + q(dir.path()) + " && " + script);
+        if (!run) GTEST_SKIP() << "no mount namespace here";
+        EXPECT_NE(run->out.find(c.says), std::string::npos) << run->out;
+        EXPECT_NE(run->out.find("files-kept"), std::string::npos) << run->out;
+        EXPECT_EQ(run->out.find(".bad"), std::string::npos) << "no empty bad copy: " << run->out;
+        EXPECT_EQ(run->out.find("blindspot-tmp"), std::string::npos) << "no temporary left: " << run->out;
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/autoplay_run.h"
@@ -11,6 +12,7 @@
 #include "app/touch_recorder.h"
 #include "app/touch_script.h"
 #include "bot/autoplay.h"
+#include "support/failing_writes.h"
 #include "support/temp_dir.h"
 
 namespace blindspot {
@@ -140,6 +142,22 @@ TEST(RecordReplay, AScriptThatCannotBeWrittenSaysWhichFile) {
     std::string error;
     EXPECT_FALSE(write_text_file(file, "0 release 0\n", error));
     EXPECT_EQ(error.rfind("cannot write " + file.string() + ": ", 0), 0u) << error;
+}
+
+// A recording onto an older one on a full disk: the older one stays whole, not cut mid-line.
+TEST(RecordReplay, ARecordingThatCannotBeWrittenLeavesTheOldFileWhole) {
+    TempDir dir;
+    const std::string old_text = "# an older run\n0 press 10 10\n1 release\n";
+    std::ofstream(dir / "run.script") << old_text;
+    std::string error;
+    {
+        FailingWrites full;
+        EXPECT_FALSE(write_text_file(dir / "run.script", std::string(10000, '#') + "\n", error));
+    }
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    const std::vector<std::uint8_t> left = dir.read("run.script");
+    EXPECT_EQ(std::string(left.begin(), left.end()), old_text);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary left";
 }
 
 }  // namespace

@@ -151,6 +151,18 @@ TEST(Storage, ASaveKeepsLinksModesAndOtherNamesOfTheFile) {
         std::function<void(const TempDir&, bool saved)> check;
     };
     const std::vector<std::uint8_t> bytes{4, 5, 6};
+    const auto keeps_mode = [&](const char* what, mode_t mode) {
+        return Case{what,
+                    [mode](const TempDir& d) {
+                        d.write("GameData.data", {1});
+                        ::chmod((d / "GameData.data").c_str(), mode);
+                    },
+                    [&bytes, mode](const TempDir& d, bool saved) {
+                        EXPECT_TRUE(saved);
+                        EXPECT_EQ(stat_of(d / "GameData.data").st_mode & 07777, mode);
+                        EXPECT_EQ(d.read("GameData.data"), bytes);
+                    }};
+    };
     const std::vector<Case> cases{
         {"a link to a file elsewhere stays a link, and the file takes the save",
          [](const TempDir& d) {
@@ -198,25 +210,8 @@ TEST(Storage, ASaveKeepsLinksModesAndOtherNamesOfTheFile) {
              EXPECT_EQ(d.read("backup.data"), bytes);
              EXPECT_EQ(stat_of(d / "GameData.data").st_ino, stat_of(d / "backup.data").st_ino);
          }},
-        {"a read-only file stays read-only",
-         [](const TempDir& d) {
-             d.write("GameData.data", {1});
-             ::chmod((d / "GameData.data").c_str(), 0444);
-         },
-         [&](const TempDir& d, bool saved) {
-             EXPECT_TRUE(saved);
-             EXPECT_EQ(stat_of(d / "GameData.data").st_mode & 07777, 0444u);
-         }},
-        {"a private file stays private",
-         [](const TempDir& d) {
-             d.write("GameData.data", {1});
-             ::chmod((d / "GameData.data").c_str(), 0600);
-         },
-         [&](const TempDir& d, bool saved) {
-             EXPECT_TRUE(saved);
-             EXPECT_EQ(stat_of(d / "GameData.data").st_mode & 07777, 0600u);
-             EXPECT_EQ(d.read("GameData.data"), bytes);
-         }},
+        keeps_mode("a read-only file stays read-only", 0444),
+        keeps_mode("a private file stays private", 0600),
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
