@@ -21,14 +21,30 @@ bool finite(const DrawItem& item) {
 Uint8 alpha(float opacity, Uint8 base = 255) { return Uint8(std::lround(std::clamp(opacity, 0.0f, 1.0f) * base)); }
 
 constexpr std::size_t kMaxCachedTexts = 512;
-// Turned pictures are kept up to this size on either side, and this many bytes in all.
+// Copies turned by whole degree are kept up to this size on either side: larger ones are
+// turned here at every draw, from a copy kept at their drawn size.
 constexpr int kMaxTurnedSide = 256;
-constexpr long long kMaxTurnedBytes = 2LL << 20;
+// Every kept copy together; enough for a maze's lights, the agent and its trail.
+constexpr long long kMaxKeptBytes = 24LL << 20;
+constexpr std::size_t kMaxTurners = 8;
+// Faded copies are kept by steps of this many alpha levels.
+constexpr int kFadeStep = 4;
+
+long long texture_bytes(int w, int h) { return 4LL * w * h; }
+
+// Walks the 32-bit pixels of a surface in ARGB order.
+template <typename Visit>
+void each_pixel(SDL_Surface* argb, Visit&& visit) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) visit(row[x]);
+    }
+}
 
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assets_dir, float text_scale)
-    : renderer_(renderer), assets_dir_(std::move(assets_dir)), text_scale_(text_scale) {
+    : renderer_(renderer), assets_dir_(std::move(assets_dir)), text_scale_(text_scale), kept_(kMaxKeptBytes) {
     if (!TTF_WasInit()) TTF_Init();
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software" &&
@@ -36,23 +52,38 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assets_dir, f
 }
 
 SdlDrawer::~SdlDrawer() {
-    for (auto& [name, tex] : textures_) {
-        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [name, picture] : pictures_) {
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
     }
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
-    forget_turned_pictures();
+    if (scratch_) SDL_DestroyTexture(scratch_);
     for (auto& [size, f] : fonts_) {
         if (f) TTF_CloseFont(f);
     }
 }
 
-SDL_Texture* SdlDrawer::texture(const std::string& name) {
-    auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second;
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, (assets_dir_ / "images" / name).c_str());
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures_[name] = tex;
-    return tex;
+const SdlDrawer::Picture& SdlDrawer::picture(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return it->second;
+    Picture picture;
+    if (SDL_Surface* loaded = IMG_Load((assets_dir_ / "images" / name).c_str())) {
+        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
+            const Uint32 first = argb->w > 0 && argb->h > 0 ? *static_cast<const Uint32*>(argb->pixels) : 0;
+            bool opaque = true, uniform = true;
+            each_pixel(argb, [&](Uint32 pixel) {
+                opaque = opaque && (pixel >> 24) == 0xff;
+                uniform = uniform && pixel == first;
+            });
+            picture.opaque = opaque;
+            picture.uniform = uniform;
+            picture.colour = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), Uint8(first >> 24)};
+            SDL_FreeSurface(argb);
+        }
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
+        SDL_FreeSurface(loaded);
+    }
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return pictures_[name] = picture;
 }
 
 TTF_Font* SdlDrawer::font(int pixel_size) {
@@ -73,6 +104,8 @@ void SdlDrawer::draw(const DrawList& items, Vec2 view_centre) {
 void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size) {
     pixels_per_unit_ = pixels_per_unit;
     output_size_ = output_size;
+    kept_.start_frame();
+    SDL_RenderGetScale(renderer_, &scale_x_, &scale_y_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 12, 16, 28, 255);
     SDL_RenderClear(renderer_);
@@ -107,84 +140,160 @@ void SdlDrawer::draw_sprite(const DrawItem& item, Vec2 centre) {
     }
     const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
     const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
-    SDL_Texture* tex = texture(item.texture);
-    if (!tex) {
+    const Picture& p = picture(item.texture);
+    if (!p.texture) {
         SDL_SetRenderDrawColor(renderer_, 255, 0, 255, alpha(item.opacity, 160));
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    const int frame_w = tw / std::max(item.frames, 1);
-    const SDL_Rect src{frame_w * item.frame, 0, frame_w, th};
-    if (software_ && std::fmod(degrees, 360.0) != 0.0 && draw_kept_turn(tex, src, centre, {w, h}, degrees, item.opacity)) {
+    const Uint8 a = alpha(item.opacity);
+    if (a == 0) return;
+    const bool turned = std::fmod(degrees, 360.0) != 0.0;
+    if (p.uniform && !turned) {
+        SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, Uint8(p.colour.a * a / 255));
+        SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
-    SDL_SetTextureAlphaMod(tex, alpha(item.opacity));
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
+    const int frame_w = tw / std::max(item.frames, 1);
+    const SDL_Rect src{frame_w * item.frame, 0, frame_w, th};
+    if (software_ && draw_kept(p, src, centre, {w, h}, degrees, a)) return;
+    SDL_SetTextureBlendMode(p.texture, p.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(p.texture, a);
+    SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
 }
 
-bool SdlDrawer::draw_kept_turn(SDL_Texture* picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
-                               float opacity) {
-    float sx = 1.0f, sy = 1.0f;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    const int w = int(std::lround(size.x * sx));
-    const int h = int(std::lround(size.y * sy));
-    if (w <= 0 || h <= 0 || w > kMaxTurnedSide || h > kMaxTurnedSide) return false;
-    SDL_Texture* turned = turned_picture(picture, src, w, h, int(std::lround(degrees)) % 360);
-    if (!turned) return false;
-    int turned_w = 0, turned_h = 0;
-    SDL_QueryTexture(turned, nullptr, nullptr, &turned_w, &turned_h);
-    // Placed on whole output pixels, a quarter pixel beyond, so that the renderer's rounding
-    // down lands on them and the box is copied without scaling.
-    const float left = std::round(centre.x * sx - float(turned_w) / 2.0f);
-    const float top = std::round(centre.y * sy - float(turned_h) / 2.0f);
-    const SDL_FRect box{(left + 0.25f) / sx, (top + 0.25f) / sy, (float(turned_w) + 0.25f) / sx,
-                        (float(turned_h) + 0.25f) / sy};
-    SDL_SetTextureAlphaMod(turned, alpha(opacity));
-    SDL_RenderCopyF(renderer_, turned, nullptr, &box);
+bool SdlDrawer::draw_kept(const Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
+                          std::uint8_t alpha) {
+    const int w = int(std::lround(size.x * scale_x_));
+    const int h = int(std::lround(size.y * scale_y_));
+    if (w <= 0 || h <= 0) return false;
+    const Vec2 centre_pixels{centre.x * scale_x_, centre.y * scale_y_};
+    const bool turned = std::fmod(degrees, 360.0) != 0.0;
+    if (turned && (w > kMaxTurnedSide || h > kMaxTurnedSide)) {
+        return draw_turned_here(picture, src, centre_pixels, w, h, degrees, alpha);
+    }
+    const int whole_degrees = turned ? int(std::lround(degrees)) % 360 : 0;
+    // The copy at the drawn size and turn, then its faded copy; the picture itself where
+    // it is drawn as it is.
+    KeptTextures::Key key{picture.texture, src.x, w, h, whole_degrees, 255};
+    SDL_Texture* copy = picture.texture;
+    SDL_Rect part = src;
+    if (w != src.w || h != src.h || whole_degrees != 0) {
+        copy = kept_copy(key, picture.texture, src, whole_degrees, 255);
+        part = {0, 0, 0, 0};
+        if (copy) SDL_QueryTexture(copy, nullptr, nullptr, &part.w, &part.h);
+    }
+    const int step = std::min(255, (alpha + kFadeStep / 2) / kFadeStep * kFadeStep);
+    if (copy && step < 255) {
+        key.alpha = step;
+        copy = kept_copy(key, copy, part, 0, Uint8(step));
+        part = {0, 0, part.w, part.h};
+    }
+    if (!copy) return false;
+    SDL_SetTextureBlendMode(copy, picture.opaque && step == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(copy, 255);
+    copy_unscaled(copy, part, std::round(centre_pixels.x - float(part.w) / 2.0f),
+                  std::round(centre_pixels.y - float(part.h) / 2.0f));
     return true;
 }
 
-SDL_Texture* SdlDrawer::turned_picture(SDL_Texture* picture, const SDL_Rect& src, int w, int h, int degrees) {
-    const auto key = std::make_tuple(picture, src.x, w, h, degrees);
-    if (auto it = turned_.find(key); it != turned_.end()) return it->second;
-    const double radians = degrees * std::numbers::pi / 180.0;
-    const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
-    // Even sides keep the picture's centre on the box's centre.
-    const int box_w = 2 * int(std::ceil((w * c + h * s) / 2.0)) + 2;
-    const int box_h = 2 * int(std::ceil((w * s + h * c) / 2.0)) + 2;
-    const long long bytes = 4LL * box_w * box_h;
-    if (turned_bytes_ + bytes > kMaxTurnedBytes) forget_turned_pictures();
-    SDL_Texture* turned =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box_w, box_h);
-    if (!turned) return nullptr;
+SDL_Texture* SdlDrawer::kept_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, double degrees,
+                                  std::uint8_t alpha) {
+    if (SDL_Texture* kept = kept_.find(key)) return kept;
+    // `src` of `from` is drawn at the key's size, or at its own where it is a kept copy.
+    const bool scales = from == key.picture;
+    const int drawn_w = scales ? key.w : src.w, drawn_h = scales ? key.h : src.h;
+    int box_w = drawn_w, box_h = drawn_h;
+    if (degrees != 0.0) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+        // Even sides keep the picture's centre on the box's centre.
+        box_w = 2 * int(std::ceil((drawn_w * c + drawn_h * s) / 2.0)) + 2;
+        box_h = 2 * int(std::ceil((drawn_w * s + drawn_h * c) / 2.0)) + 2;
+    }
+    const long long bytes = texture_bytes(box_w, box_h);
+    if (!kept_.make_room(bytes)) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box_w, box_h);
+    if (!copy) return nullptr;
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, turned) != 0) {
-        SDL_DestroyTexture(turned);
+    if (SDL_SetRenderTarget(renderer_, copy) != 0) {
+        SDL_DestroyTexture(copy);
         return nullptr;
     }
-    // Copied as it is, transparency included; the blending happens when the box is drawn.
+    // Copied as it is, transparency included, faded by `alpha`; the blending happens when
+    // the copy is drawn.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(picture, 255);
-    const SDL_Rect dst{(box_w - w) / 2, (box_h - h) / 2, w, h};
-    SDL_RenderCopyEx(renderer_, picture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_BlendMode from_blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(from, &from_blend);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(from, alpha);
+    const SDL_Rect dst{(box_w - drawn_w) / 2, (box_h - drawn_h) / 2, drawn_w, drawn_h};
+    SDL_RenderCopyEx(renderer_, from, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(from, from_blend);
+    SDL_SetTextureAlphaMod(from, 255);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
-    turned_[key] = turned;
-    turned_bytes_ += bytes;
-    return turned;
+    kept_.keep(key, copy, bytes);
+    return copy;
 }
 
-void SdlDrawer::forget_turned_pictures() {
-    for (auto& [key, turned] : turned_) SDL_DestroyTexture(turned);
-    turned_.clear();
-    turned_bytes_ = 0;
+bool SdlDrawer::draw_turned_here(const Picture& picture, const SDL_Rect& src, Vec2 centre_pixels, int w, int h,
+                                 double degrees, std::uint8_t alpha) {
+    PictureTurner* turn = turner(picture, src, w, h);
+    if (!turn) return false;
+    const PictureTurner::Box box = turn->box(degrees);
+    SDL_Texture* out = scratch(box.w, box.h);
+    if (!out) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect locked{0, 0, box.w, box.h};
+    if (SDL_LockTexture(out, &locked, &pixels, &pitch) != 0) return false;
+    const std::vector<PictureTurner::Run>& runs = turn->turn(degrees, static_cast<std::uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(out);
+    SDL_SetTextureAlphaMod(out, alpha);
+    const float left = std::round(centre_pixels.x - float(w) / 2.0f) + float(box.x);
+    const float top = std::round(centre_pixels.y - float(h) / 2.0f) + float(box.y);
+    for (const PictureTurner::Run& run : runs) {
+        copy_unscaled(out, {run.x, run.y, run.w, run.h}, left + float(run.x), top + float(run.y));
+    }
+    return true;
+}
+
+PictureTurner* SdlDrawer::turner(const Picture& picture, const SDL_Rect& src, int w, int h) {
+    const auto key = std::make_tuple(picture.texture, src.x, w, h);
+    if (auto it = turners_.find(key); it != turners_.end()) return it->second.get();
+    // The picture at its drawn size, scaled once as SDL scales it at a draw, read back.
+    SDL_Texture* scaled = kept_copy({picture.texture, src.x, w, h, 0, 255}, picture.texture, src, 0.0, 255);
+    if (!scaled) return nullptr;
+    std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
+    const bool read = SDL_SetRenderTarget(renderer_, scaled) == 0 &&
+                      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, target);
+    if (!read) return nullptr;
+    if (turners_.size() >= kMaxTurners) turners_.clear();
+    return (turners_[key] = std::make_unique<PictureTurner>(std::move(pixels), w, h)).get();
+}
+
+SDL_Texture* SdlDrawer::scratch(int w, int h) {
+    if (scratch_ && w <= scratch_w_ && h <= scratch_h_) return scratch_;
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_w_ = std::max(w, scratch_w_);
+    scratch_h_ = std::max(h, scratch_h_);
+    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_, scratch_h_);
+    if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    return scratch_;
+}
+
+void SdlDrawer::copy_unscaled(SDL_Texture* texture, const SDL_Rect& src, float left, float top) {
+    // A quarter pixel beyond, so that the renderer's rounding down lands on whole pixels.
+    const SDL_FRect box{(left + 0.25f) / scale_x_, (top + 0.25f) / scale_y_, (float(src.w) + 0.25f) / scale_x_,
+                        (float(src.h) + 0.25f) / scale_y_};
+    SDL_RenderCopyF(renderer_, texture, &src, &box);
 }
 
 SDL_Texture* SdlDrawer::text_texture(const DrawItem& item, int pixel_size, int& w, int& h) {
@@ -226,6 +335,12 @@ void SdlDrawer::draw_text(const DrawItem& item, Vec2 anchor) {
     if (item.align == TextAlign::right) left = anchor.x - fw;
     const SDL_FRect dst{left, anchor.y - fh / 2.0f, fw, fh};
     SDL_SetTextureAlphaMod(tex, alpha(item.opacity, item.colour.a));
+    // Made at the size it shows in the window: drawn unscaled where the renderer would
+    // otherwise round it a pixel off.
+    if (software_ && std::lround(fw * scale_x_) == w && std::lround(fh * scale_y_) == h) {
+        copy_unscaled(tex, {0, 0, w, h}, std::round(dst.x * scale_x_), std::round(dst.y * scale_y_));
+        return;
+    }
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 

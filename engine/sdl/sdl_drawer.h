@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
 #include "engine/draw_list.h"
+#include "engine/sdl/kept_textures.h"
+#include "engine/sdl/picture_turner.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,17 +36,31 @@ public:
     void set_text_scale(float scale) { text_scale_ = scale; }
 
 private:
-    SDL_Texture* texture(const std::string& name);
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        // Every pixel the same: drawn as a fill.
+        bool uniform = false;
+        Colour colour{};
+    };
+    const Picture& picture(const std::string& name);
     TTF_Font* font(int pixel_size);
     SDL_Texture* text_texture(const DrawItem& item, int pixel_size, int& w, int& h);
     void draw_sprite(const DrawItem& item, Vec2 centre);
     void draw_text(const DrawItem& item, Vec2 anchor);
     void draw_rect(const DrawItem& item, Vec2 centre);
-    // Draws a turned picture from the kept ones; false where it is too large to keep.
-    bool draw_kept_turn(SDL_Texture* picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
-                        float opacity);
-    SDL_Texture* turned_picture(SDL_Texture* picture, const SDL_Rect& src, int w, int h, int degrees);
-    void forget_turned_pictures();
+    // The software renderer's way: every picture from a copy kept at the size, turn and
+    // fade it is drawn at, or turned here; false where no such copy can be had.
+    bool draw_kept(const Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees, std::uint8_t alpha);
+    bool draw_turned_here(const Picture& picture, const SDL_Rect& src, Vec2 centre_pixels, int w, int h,
+                          double degrees, std::uint8_t alpha);
+    SDL_Texture* kept_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, double degrees,
+                           std::uint8_t alpha);
+    PictureTurner* turner(const Picture& picture, const SDL_Rect& src, int w, int h);
+    SDL_Texture* scratch(int w, int h);
+    // Copies `texture` onto whole output pixels from its top left at `left`, `top`, so that
+    // the renderer's rounding lands on them and nothing is scaled.
+    void copy_unscaled(SDL_Texture* texture, const SDL_Rect& src, float left, float top);
 
     SDL_Renderer* renderer_;
     std::filesystem::path assets_dir_;
@@ -50,19 +68,22 @@ private:
     float pixels_per_unit_ = 1.0f;
     Vec2 last_view_centre_{};
     Vec2 output_size_{};
-    std::map<std::string, SDL_Texture*> textures_;
+    std::map<std::string, Picture> pictures_;
     std::map<int, TTF_Font*> fonts_;
     struct CachedText {
         SDL_Texture* texture;
         int w, h;
     };
     std::map<std::tuple<std::string, int, unsigned>, CachedText> texts_;
-    // SDL's software renderer turns a picture pixel by pixel at every draw, which is most
-    // of its frame when a dash leaves its trail: small turned pictures are kept, turned
-    // once, by picture, frame, drawn size in pixels and whole degree.
+    // SDL's software renderer scales, turns and fades a picture pixel by pixel at every
+    // draw, through temporary pictures and its slowest blits: most of a frame where a
+    // turning light is in view or a dash leaves its trail.
     bool software_ = false;
-    std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> turned_;
-    long long turned_bytes_ = 0;
+    float scale_x_ = 1.0f, scale_y_ = 1.0f;
+    KeptTextures kept_;
+    std::map<std::tuple<SDL_Texture*, int, int, int>, std::unique_ptr<PictureTurner>> turners_;
+    SDL_Texture* scratch_ = nullptr;
+    int scratch_w_ = 0, scratch_h_ = 0;
 };
 
 }  // namespace engine
