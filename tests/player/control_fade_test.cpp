@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
+#include "engine/physics_bodies.h"
 #include "engine/sprite.h"
 #include "game/game_room.h"
 #include "player/control_fade.h"
@@ -88,6 +89,27 @@ TEST_F(ControlFadeAcrossLevels, TheLastOfSeveralBuildsInOneFrame) {
     }
     h.frames(30);
     EXPECT_FLOAT_EQ(stealth_button(), kFaint);
+}
+
+// Lights that stay where they were built keep their footprints; a moving one's is read
+// wherever it has gone.
+TEST_F(ControlFadeAcrossLevels, AMovingLightIsFollowed) {
+    start(1);
+    ASSERT_FLOAT_EQ(stealth_button(), kFull);
+    engine::SensorArea* moving = nullptr;
+    for (const DetectLight& light : room().DetectLightArray) {
+        if (light.LightClass == DetectLight::MovingLight) moving = light.light_object();
+    }
+    ASSERT_NE(moving, nullptr);
+    const engine::Vec2 away = moving->world_position();
+    const engine::Vec2 beneath = h.node("Game_room/GameInterface/StealthButton").world_position();
+    g().LevelPaused = true;
+    moving->set_position(moving->position() + (beneath - away));
+    h.frames(30);
+    EXPECT_FLOAT_EQ(stealth_button(), kFaint);
+    moving->set_position(moving->position() - (beneath - away));
+    h.frames(30);
+    EXPECT_FLOAT_EQ(stealth_button(), kFull);
 }
 
 }  // namespace
