@@ -1,0 +1,248 @@
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/harness.h"
+#include "app/run_plan.h"
+#include "app/touch_script.h"
+#include "engine/sdl/sdl_drawer.h"
+#include "engine/sdl/sdl_screen.h"
+#include "game/level_catalogue.h"
+
+// Drawn frames with SDL's software renderer, the path the game takes without a graphics
+// card: each frame is the game's update and its drawing at 1200 x 540 (and, in a window,
+// its present). Headless by default; with BLINDSPOT_BENCH_WINDOW=1 and a display, in a real
+// window drawn and shown the way the game's own is. Each benchmark reports the median,
+// 95th percentile and worst frame in milliseconds.
+namespace {
+
+constexpr int kLevels = 30;
+constexpr int kStandingFrames = 300;
+
+bool in_window() {
+    const char* wanted = std::getenv("BLINDSPOT_BENCH_WINDOW");
+    return wanted && std::string(wanted) == "1";
+}
+
+// Where the frames are drawn: off-screen, or a window made as the game makes its own
+// without a graphics card (software drawing shown through the window's own surface).
+class DrawTarget {
+public:
+    DrawTarget() {
+        if (!in_window()) {
+            setenv("SDL_VIDEODRIVER", "dummy", 0);
+            offscreen_ = std::make_unique<engine::SdlOffscreen>(blindspot::BlindspotGame::assets_directory());
+            return;
+        }
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window_ = SDL_CreateWindow("Blindspot bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1200, 540, 0);
+        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) return;
+        SDL_RenderSetLogicalSize(renderer_, 1200, 540);
+        drawer_ = std::make_unique<engine::SdlDrawer>(renderer_, blindspot::BlindspotGame::assets_directory());
+    }
+    ~DrawTarget() {
+        drawer_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    DrawTarget(const DrawTarget&) = delete;
+    DrawTarget& operator=(const DrawTarget&) = delete;
+
+    bool ok() const { return (offscreen_ && offscreen_->ok()) || drawer_; }
+
+    void draw(const engine::Engine& engine) {
+        if (offscreen_) {
+            offscreen_->render(engine);
+            return;
+        }
+        SDL_PumpEvents();
+        drawer_->draw(engine.draw_list(), engine.view_centre());
+        SDL_RenderPresent(renderer_);
+    }
+
+private:
+    std::unique_ptr<engine::SdlOffscreen> offscreen_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlDrawer> drawer_;
+};
+
+class FrameTimes {
+public:
+    template <typename Frame>
+    void time(Frame&& frame) {
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        if (ms_.empty() || took.count() > worst_) {
+            worst_ = took.count();
+            worst_at_ = ms_.size();
+        }
+        ms_.push_back(took.count());
+    }
+    void report(benchmark::State& state) {
+        if (ms_.empty()) return;
+        state.counters["worst_frame"] = double(worst_at_);
+        std::sort(ms_.begin(), ms_.end());
+        const auto at = [this](double share) {
+            return ms_[std::min(ms_.size() - 1, std::size_t(share * double(ms_.size())))];
+        };
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p95_ms"] = at(0.95);
+        state.counters["worst_ms"] = ms_.back();
+        state.counters["frames"] = double(ms_.size());
+    }
+
+private:
+    std::vector<double> ms_;
+    double worst_ = 0.0;
+    std::size_t worst_at_ = 0;
+};
+
+std::filesystem::path replay_file(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "level_%02d.script", level);
+    return std::filesystem::path(BLINDSPOT_SOURCE_DIR) / "tests" / "replays" / name;
+}
+
+// Standing at the spawn through five seconds of play, once the level's pictures are loaded.
+void standing_at_spawn(benchmark::State& state, int level) {
+    if (!blindspot::level_description(level)) {
+        state.SkipWithError("the level has no description yet");
+        return;
+    }
+    DrawTarget target;
+    if (!target.ok()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (auto _ : state) {
+        blindspot::Harness h;
+        h.g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
+        h.frames(1);
+        h.start_level(level);
+        h.frames(60);
+        target.draw(h.engine());
+        FrameTimes times;
+        for (int i = 0; i < kStandingFrames; ++i) {
+            times.time([&] {
+                h.frames(1);
+                target.draw(h.engine());
+            });
+        }
+        times.report(state);
+    }
+}
+
+// Plays the level's golden replay as `--level N --script FILE` plays it; `draw` runs
+// each frame.
+template <typename Draw>
+std::string play_replay(int level, const blindspot::TouchScript& script, Draw&& draw) {
+    std::string error;
+    blindspot::Harness h;
+    blindspot::RunPlan plan(level, std::nullopt, script);
+    for (long long frame = 0;; ++frame) {
+        const auto next = plan.before_frame(h.game(), frame, error);
+        if (next != blindspot::RunPlan::Next::frame || h.engine().quit_requested()) break;
+        draw(h);
+    }
+    return error;
+}
+
+// Every frame of the level's golden replay. A first pass draws it all untimed, so that
+// the pictures and texts are loaded: the frames timed are the level's own, not the
+// loading of its files.
+void along_replay(benchmark::State& state, int level) {
+    std::string error;
+    auto script = blindspot::load_touch_script(replay_file(level), error);
+    if (!script) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    DrawTarget target;
+    if (!target.ok()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    error = play_replay(level, *script, [&](blindspot::Harness& h) {
+        h.frames(1);
+        target.draw(h.engine());
+    });
+    for (auto _ : state) {
+        FrameTimes times;
+        if (error.empty()) {
+            error = play_replay(level, *script, [&](blindspot::Harness& h) {
+                times.time([&] {
+                    h.frames(1);
+                    target.draw(h.engine());
+                });
+            });
+        }
+        if (!error.empty()) state.SkipWithError(error.c_str());
+        times.report(state);
+    }
+}
+
+// A room standing idle after `frames` from a first start, run by `reach`.
+template <typename Reach>
+void idle_room(benchmark::State& state, Reach reach) {
+    DrawTarget target;
+    if (!target.ok()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (auto _ : state) {
+        blindspot::Harness h;
+        reach(h);
+        target.draw(h.engine());
+        FrameTimes times;
+        for (int i = 0; i < kStandingFrames; ++i) {
+            times.time([&] {
+                h.frames(1);
+                target.draw(h.engine());
+            });
+        }
+        times.report(state);
+    }
+}
+
+void register_level_benchmarks() {
+    for (int level = 1; level <= kLevels; ++level) {
+        char name[48];
+        std::snprintf(name, sizeof name, "BM_DrawnFrameAtSpawn/level_%02d", level);
+        benchmark::RegisterBenchmark(name, standing_at_spawn, level)->Iterations(1)->Unit(benchmark::kMillisecond);
+        std::snprintf(name, sizeof name, "BM_DrawnFrameAlongReplay/level_%02d", level);
+        benchmark::RegisterBenchmark(name, along_replay, level)->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
+}
+
+const bool registered = (register_level_benchmarks(), true);
+
+}  // namespace
+
+// The first-start privacy notice, with its backdrop over the start screen.
+static void BM_DrawnFrameNotice(benchmark::State& state) {
+    idle_room(state, [](blindspot::Harness& h) { h.frames(240); });
+}
+BENCHMARK(BM_DrawnFrameNotice)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The lobby, swapped in from the splash.
+static void BM_DrawnFrameLobby(benchmark::State& state) {
+    idle_room(state, [](blindspot::Harness& h) {
+        h.g().request_room_swap(h.g().rooms().Splash_room, h.g().rooms().Lobby_room);
+        h.frames(120);
+    });
+}
+BENCHMARK(BM_DrawnFrameLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
