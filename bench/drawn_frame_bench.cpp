@@ -19,8 +19,8 @@
 #include "game/level_catalogue.h"
 
 // Drawn frames with SDL's software renderer, the path the game takes without a graphics
-// card: each frame is the game's update and its drawing at 1200 x 540 (and, in a window,
-// its present). Headless by default; with BLINDSPOT_BENCH_WINDOW=1 and a display, in a real
+// card: the drawing of each frame at 1200 x 540 (and, in a window, its present), timed
+// apart from the game's update (the headless frame benchmarks time that). Headless by default; with BLINDSPOT_BENCH_WINDOW=1 and a display, in a real
 // window drawn and shown the way the game's own is. Each benchmark reports the median,
 // 95th percentile and worst frame in milliseconds.
 namespace {
@@ -137,10 +137,8 @@ void standing_at_spawn(benchmark::State& state, int level) {
         target.draw(h.engine());
         FrameTimes times;
         for (int i = 0; i < kStandingFrames; ++i) {
-            times.time([&] {
-                h.frames(1);
-                target.draw(h.engine());
-            });
+            h.frames(1);
+            times.time([&] { target.draw(h.engine()); });
         }
         times.report(state);
     }
@@ -184,10 +182,8 @@ void along_replay(benchmark::State& state, int level) {
         FrameTimes times;
         if (error.empty()) {
             error = play_replay(level, *script, [&](blindspot::Harness& h) {
-                times.time([&] {
-                    h.frames(1);
-                    target.draw(h.engine());
-                });
+                h.frames(1);
+                times.time([&] { target.draw(h.engine()); });
             });
         }
         if (!error.empty()) state.SkipWithError(error.c_str());
@@ -209,10 +205,8 @@ void idle_room(benchmark::State& state, Reach reach) {
         target.draw(h.engine());
         FrameTimes times;
         for (int i = 0; i < kStandingFrames; ++i) {
-            times.time([&] {
-                h.frames(1);
-                target.draw(h.engine());
-            });
+            h.frames(1);
+            times.time([&] { target.draw(h.engine()); });
         }
         times.report(state);
     }

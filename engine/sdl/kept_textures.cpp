@@ -26,8 +26,11 @@ bool KeptTextures::make_room(long long bytes) {
         if (it->second.drawn_at < frame_) older.push_back(it);
     }
     std::sort(older.begin(), older.end(), [](auto a, auto b) { return a->second.drawn_at < b->second.drawn_at; });
+    // Down to three quarters of the budget, so that a full budget is not sorted again at
+    // every new copy.
+    const long long room = std::min(budget_ - bytes, budget_ / 4 * 3);
     for (auto it : older) {
-        if (bytes_ + bytes <= budget_) break;
+        if (bytes_ <= room) break;
         bytes_ -= it->second.bytes;
         SDL_DestroyTexture(it->second.texture);
         kept_.erase(it);

@@ -27,8 +27,19 @@ constexpr int kMaxTurnedSide = 256;
 // Every kept copy together; enough for a maze's lights, the agent and its trail.
 constexpr long long kMaxKeptBytes = 24LL << 20;
 constexpr std::size_t kMaxTurners = 8;
-// Faded copies are kept by steps of this many alpha levels.
+// Faded copies are kept by steps of this many alpha levels, for small pictures only (the
+// agent and its dash trail): a large one fades once, where a copy would cost as much as
+// the fade.
 constexpr int kFadeStep = 4;
+constexpr int kMaxFadedSide = 128;
+
+// The same picture drawn again just where it was: one layer more of it.
+bool same_layer(const DrawItem& a, const DrawItem& b) {
+    return b.kind == DrawItem::Kind::sprite && b.texture == a.texture && b.size.x == a.size.x &&
+           b.size.y == a.size.y && b.frame == a.frame && b.frames == a.frames && b.world.a == a.world.a &&
+           b.world.b == a.world.b && b.world.c == a.world.c && b.world.d == a.world.d && b.world.t.x == a.world.t.x &&
+           b.world.t.y == a.world.t.y && std::isfinite(b.opacity);
+}
 
 long long texture_bytes(int w, int h) { return 4LL * w * h; }
 
@@ -110,12 +121,13 @@ void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pi
     SDL_SetRenderDrawColor(renderer_, 12, 16, 28, 255);
     SDL_RenderClear(renderer_);
     if (!std::isfinite(world_top_left.x) || !std::isfinite(world_top_left.y) || !std::isfinite(pixels_per_unit)) return;
-    for (const DrawItem& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (!finite(item)) continue;
         const Vec2 at = (item.world.t - world_top_left) * pixels_per_unit;
         switch (item.kind) {
             case DrawItem::Kind::sprite:
-                draw_sprite(item, at);
+                i += draw_sprite(items, i, at);
                 break;
             case DrawItem::Kind::text:
                 draw_text(item, at);
@@ -127,16 +139,17 @@ void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pi
     }
 }
 
-void SdlDrawer::draw_sprite(const DrawItem& item, Vec2 centre) {
+std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec2 centre) {
+    const DrawItem& item = items[index];
     const Vec2 scale = item.world.scale() * pixels_per_unit_;
     const float w = item.size.x * scale.x;
     const float h = item.size.y * scale.y;
-    if (w <= 0.0f || h <= 0.0f) return;
+    if (w <= 0.0f || h <= 0.0f) return 0;
     // Cheap cull: nothing that lies wholly outside the output.
     const float reach = std::max(w, h);
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > output_size_.x ||
         centre.y - reach > output_size_.y) {
-        return;
+        return 0;
     }
     const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
     const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
@@ -144,24 +157,34 @@ void SdlDrawer::draw_sprite(const DrawItem& item, Vec2 centre) {
     if (!p.texture) {
         SDL_SetRenderDrawColor(renderer_, 255, 0, 255, alpha(item.opacity, 160));
         SDL_RenderFillRectF(renderer_, &dst);
-        return;
+        return 0;
     }
-    const Uint8 a = alpha(item.opacity);
-    if (a == 0) return;
     const bool turned = std::fmod(degrees, 360.0) != 0.0;
     if (p.uniform && !turned) {
-        SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, Uint8(p.colour.a * a / 255));
-        SDL_RenderFillRectF(renderer_, &dst);
-        return;
+        // Layers of one colour over one another are one fill of their combined cover.
+        double clear = 1.0;
+        std::size_t layers = 0;
+        for (; index + layers < items.size() && same_layer(item, items[index + layers]); ++layers) {
+            clear *= 1.0 - std::clamp(double(items[index + layers].opacity), 0.0, 1.0) * p.colour.a / 255.0;
+        }
+        const Uint8 cover = Uint8(std::lround((1.0 - clear) * 255.0));
+        if (cover > 0) {
+            SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, cover);
+            SDL_RenderFillRectF(renderer_, &dst);
+        }
+        return layers - 1;
     }
+    const Uint8 a = alpha(item.opacity);
+    if (a == 0) return 0;
     int tw = 0, th = 0;
     SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
     const int frame_w = tw / std::max(item.frames, 1);
     const SDL_Rect src{frame_w * item.frame, 0, frame_w, th};
-    if (software_ && draw_kept(p, src, centre, {w, h}, degrees, a)) return;
+    if (software_ && draw_kept(p, src, centre, {w, h}, degrees, a)) return 0;
     SDL_SetTextureBlendMode(p.texture, p.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(p.texture, a);
     SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    return 0;
 }
 
 bool SdlDrawer::draw_kept(const Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
@@ -185,15 +208,16 @@ bool SdlDrawer::draw_kept(const Picture& picture, const SDL_Rect& src, Vec2 cent
         part = {0, 0, 0, 0};
         if (copy) SDL_QueryTexture(copy, nullptr, nullptr, &part.w, &part.h);
     }
-    const int step = std::min(255, (alpha + kFadeStep / 2) / kFadeStep * kFadeStep);
-    if (copy && step < 255) {
+    const bool keeps_fade = w <= kMaxFadedSide && h <= kMaxFadedSide;
+    const int step = keeps_fade ? std::min(255, (alpha + kFadeStep / 2) / kFadeStep * kFadeStep) : alpha;
+    if (copy && step < 255 && keeps_fade) {
         key.alpha = step;
         copy = kept_copy(key, copy, part, 0, Uint8(step));
         part = {0, 0, part.w, part.h};
     }
     if (!copy) return false;
     SDL_SetTextureBlendMode(copy, picture.opaque && step == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(copy, 255);
+    SDL_SetTextureAlphaMod(copy, keeps_fade ? 255 : Uint8(step));
     copy_unscaled(copy, part, std::round(centre_pixels.x - float(part.w) / 2.0f),
                   std::round(centre_pixels.y - float(part.h) / 2.0f));
     return true;
@@ -267,13 +291,24 @@ PictureTurner* SdlDrawer::turner(const Picture& picture, const SDL_Rect& src, in
     const auto key = std::make_tuple(picture.texture, src.x, w, h);
     if (auto it = turners_.find(key); it != turners_.end()) return it->second.get();
     // The picture at its drawn size, scaled once as SDL scales it at a draw, read back.
-    SDL_Texture* scaled = kept_copy({picture.texture, src.x, w, h, 0, 255}, picture.texture, src, 0.0, 255);
+    SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!scaled) return nullptr;
     std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-    const bool read = SDL_SetRenderTarget(renderer_, scaled) == 0 &&
-                      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    bool read = SDL_SetRenderTarget(renderer_, scaled) == 0;
+    if (read) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(picture.texture, 255);
+        SDL_RenderCopy(renderer_, picture.texture, &src, nullptr);
+        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+    }
     SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_DestroyTexture(scaled);
     if (!read) return nullptr;
     if (turners_.size() >= kMaxTurners) turners_.clear();
     return (turners_[key] = std::make_unique<PictureTurner>(std::move(pixels), w, h)).get();

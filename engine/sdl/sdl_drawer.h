@@ -46,7 +46,8 @@ private:
     const Picture& picture(const std::string& name);
     TTF_Font* font(int pixel_size);
     SDL_Texture* text_texture(const DrawItem& item, int pixel_size, int& w, int& h);
-    void draw_sprite(const DrawItem& item, Vec2 centre);
+    // Draws items[index]; returns how many items after it were drawn with it.
+    std::size_t draw_sprite(const DrawList& items, std::size_t index, Vec2 centre);
     void draw_text(const DrawItem& item, Vec2 anchor);
     void draw_rect(const DrawItem& item, Vec2 centre);
     // The software renderer's way: every picture from a copy kept at the size, turn and

@@ -34,7 +34,13 @@ struct Draw {
     double degrees;
     float opacity;
     int side;
+    int layers = 1;  // drawn this many times over itself
 };
+
+void PrintTo(const Draw& d, std::ostream* out) {
+    *out << d.picture << " at " << d.size.x << " x " << d.size.y << ", " << d.degrees << " degrees, opacity "
+         << d.opacity << ", " << d.layers << " layer(s)";
+}
 
 // The picture drawn by the game's drawer, from the copies it keeps.
 std::vector<Uint8> drawn_by_the_game(const Draw& d) {
@@ -45,7 +51,7 @@ std::vector<Uint8> drawn_by_the_game(const Draw& d) {
     item.size = d.size;
     item.texture = d.picture;
     item.opacity = d.opacity;
-    screen.render_region({item}, {0.0f, 0.0f}, 1.0f);
+    screen.render_region(engine::DrawList(std::size_t(d.layers), item), {0.0f, 0.0f}, 1.0f);
     TempDir dir;
     std::string error;
     EXPECT_TRUE(screen.save_png(dir / "shot.png", error)) << error;
@@ -67,7 +73,9 @@ std::vector<Uint8> drawn_by_sdl(const Draw& d) {
     SDL_SetTextureAlphaMod(texture, Uint8(std::lround(d.opacity * 255.0f)));
     const float middle = float(d.side) / 2.0f;
     const SDL_FRect box{middle - d.size.x / 2.0f, middle - d.size.y / 2.0f, d.size.x, d.size.y};
-    SDL_RenderCopyExF(renderer, texture, nullptr, &box, d.degrees, nullptr, SDL_FLIP_NONE);
+    for (int layer = 0; layer < d.layers; ++layer) {
+        SDL_RenderCopyExF(renderer, texture, nullptr, &box, d.degrees, nullptr, SDL_FLIP_NONE);
+    }
     SDL_RenderFlush(renderer);
     std::vector<Uint8> pixels = read_rgba(surface);
     SDL_DestroyTexture(texture);
@@ -88,6 +96,7 @@ TEST_P(SdlDrawerKeptCopies, LookAsSdlScalingTurningAndFadingAtEveryDraw) {
     // The two may place the picture a pixel apart: each pixel is matched within a pixel.
     const int side = d.side;
     int far_off = 0, lit = 0;
+    long long off_in_all = 0;
     for (int y = 1; y < side - 1; ++y) {
         for (int x = 1; x < side - 1; ++x) {
             const std::size_t at = std::size_t(y * side + x) * 4;
@@ -101,6 +110,7 @@ TEST_P(SdlDrawerKeptCopies, LookAsSdlScalingTurningAndFadingAtEveryDraw) {
                 }
             }
             far_off += nearest > 24;
+            off_in_all += nearest;
             lit += sdl[at] != kBackground.r || sdl[at + 1] != kBackground.g || sdl[at + 2] != kBackground.b;
         }
     }
@@ -108,6 +118,9 @@ TEST_P(SdlDrawerKeptCopies, LookAsSdlScalingTurningAndFadingAtEveryDraw) {
     // over much of the picture.
     EXPECT_GT(lit, int(d.size.x * d.size.y) / 10);
     EXPECT_LT(far_off, lit / 100);
+    // A fade or a cover a little off shows as a difference everywhere; rounding (a fill
+    // blends a level apart from a copy) stays within about a level.
+    EXPECT_LT(double(off_in_all) / lit, 2.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,10 +133,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Turning lights, turned by the drawer itself where their beams show.
         Draw{"Redlight6.png", {600, 600}, 17.3, 1.0f, 900}, Draw{"Redlight7.png", {600, 600}, -141.6, 1.0f, 900},
         Draw{"Redlight6.png", {600, 600}, 250.05, 0.6f, 900},
-        // Kept at their drawn size unturned: a wall, an opaque background, a picture of one
-        // colour drawn as a fill.
+        // Kept at their drawn size unturned: a wall, an opaque background; a picture of one
+        // colour is drawn as a fill.
         Draw{"Wall.png", {120, 120}, 0, 1.0f, 200}, Draw{"MenuBackground.png", {300, 135}, 0, 1.0f, 400},
-        Draw{"MenuBackground.png", {300, 135}, 0, 0.4f, 400}, Draw{"PanelWide.png", {300, 135}, 0, 0.6f, 400}),
+        Draw{"MenuBackground.png", {300, 135}, 0, 0.4f, 400}, Draw{"PanelWide.png", {300, 135}, 0, 0.6f, 400},
+        // Three layers of it over the title, as the privacy notice's backdrop: one fill.
+        Draw{"PanelWide.png", {300, 135}, 0, 1.0f, 400, 3}),
     [](const ::testing::TestParamInfo<Draw>& param) {
         std::string name = std::string(param.param.picture).substr(0, std::string(param.param.picture).find('.')) + "_" +
                            std::to_string(param.index);
