@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,7 +23,7 @@
 // card: the drawing of each frame at 1200 x 540 (and, in a window, its present), timed
 // apart from the game's update (the headless frame benchmarks time that). Headless by default; with BLINDSPOT_BENCH_WINDOW=1 and a display, in a real
 // window drawn and shown the way the game's own is. Each benchmark reports the median,
-// 95th percentile and worst frame in milliseconds.
+// 95th percentile and worst frame in milliseconds, of wall time and of processor time.
 namespace {
 
 constexpr int kLevels = 30;
@@ -79,34 +80,48 @@ private:
     std::unique_ptr<engine::SdlDrawer> drawer_;
 };
 
+double thread_cpu_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Each frame's wall time and the drawing thread's own processor time: on a machine busy
+// with other work the second still tells what the drawing costs.
 class FrameTimes {
 public:
     template <typename Frame>
     void time(Frame&& frame) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpu_start = thread_cpu_ms();
         frame();
+        const double cpu = thread_cpu_ms() - cpu_start;
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
         if (ms_.empty() || took.count() > worst_) {
             worst_ = took.count();
             worst_at_ = ms_.size();
         }
         ms_.push_back(took.count());
+        cpu_ms_.push_back(cpu);
     }
     void report(benchmark::State& state) {
         if (ms_.empty()) return;
         state.counters["worst_frame"] = double(worst_at_);
-        std::sort(ms_.begin(), ms_.end());
-        const auto at = [this](double share) {
-            return ms_[std::min(ms_.size() - 1, std::size_t(share * double(ms_.size())))];
-        };
-        state.counters["median_ms"] = at(0.5);
-        state.counters["p95_ms"] = at(0.95);
-        state.counters["worst_ms"] = ms_.back();
         state.counters["frames"] = double(ms_.size());
+        summarise(state, ms_, "");
+        summarise(state, cpu_ms_, "cpu_");
     }
 
 private:
-    std::vector<double> ms_;
+    static void summarise(benchmark::State& state, std::vector<double>& ms, const std::string& prefix) {
+        std::sort(ms.begin(), ms.end());
+        const auto at = [&ms](double share) { return ms[std::min(ms.size() - 1, std::size_t(share * double(ms.size())))]; };
+        state.counters[prefix + "median_ms"] = at(0.5);
+        state.counters[prefix + "p95_ms"] = at(0.95);
+        state.counters[prefix + "worst_ms"] = ms.back();
+    }
+
+    std::vector<double> ms_, cpu_ms_;
     double worst_ = 0.0;
     std::size_t worst_at_ = 0;
 };

@@ -24,8 +24,9 @@ constexpr std::size_t kMaxCachedTexts = 512;
 // Copies turned by whole degree are kept up to this size on either side: larger ones are
 // turned here at every draw, from a copy kept at their drawn size.
 constexpr int kMaxTurnedSide = 256;
-// Every kept copy together; enough for a maze's lights, the agent and its trail.
-constexpr long long kMaxKeptBytes = 24LL << 20;
+// Every kept copy together: what a frame draws (a maze's lights, the agent at its turn
+// and its dash trail) fits several times over; older turns are made again when needed.
+constexpr long long kMaxKeptBytes = 4LL << 20;
 constexpr std::size_t kMaxTurners = 8;
 // Faded copies are kept by steps of this many alpha levels, for small pictures only (the
 // agent and its dash trail): a large one fades once, where a copy would cost as much as
@@ -43,7 +44,7 @@ bool same_layer(const DrawItem& a, const DrawItem& b) {
 
 long long texture_bytes(int w, int h) { return 4LL * w * h; }
 
-// Walks the 32-bit pixels of a surface in ARGB order.
+// Walks the pixels of a 32-bit surface.
 template <typename Visit>
 void each_pixel(SDL_Surface* argb, Visit&& visit) {
     for (int y = 0; y < argb->h; ++y) {
@@ -65,6 +66,7 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assets_dir, f
 SdlDrawer::~SdlDrawer() {
     for (auto& [name, picture] : pictures_) {
         if (picture.texture) SDL_DestroyTexture(picture.texture);
+        if (picture.pixels) SDL_FreeSurface(picture.pixels);
     }
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
     if (scratch_) SDL_DestroyTexture(scratch_);
@@ -73,28 +75,52 @@ SdlDrawer::~SdlDrawer() {
     }
 }
 
-const SdlDrawer::Picture& SdlDrawer::picture(const std::string& name) {
+SDL_Surface* SdlDrawer::load_pixels(const std::string& name) const {
+    SDL_Surface* loaded = IMG_Load((assets_dir_ / "images" / name).c_str());
+    if (!loaded || loaded->format->BytesPerPixel == 4) return loaded;
+    // Read as 32-bit pixels as they are where they are so already: a large picture is not
+    // held twice over while it loads.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return argb;
+}
+
+SdlDrawer::Picture& SdlDrawer::picture(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
-    Picture picture;
-    if (SDL_Surface* loaded = IMG_Load((assets_dir_ / "images" / name).c_str())) {
-        if (SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)) {
-            const Uint32 first = argb->w > 0 && argb->h > 0 ? *static_cast<const Uint32*>(argb->pixels) : 0;
-            bool opaque = true, uniform = true;
-            each_pixel(argb, [&](Uint32 pixel) {
-                opaque = opaque && (pixel >> 24) == 0xff;
-                uniform = uniform && pixel == first;
-            });
-            picture.opaque = opaque;
-            picture.uniform = uniform;
-            picture.colour = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), Uint8(first >> 24)};
-            SDL_FreeSurface(argb);
-        }
-        picture.texture = SDL_CreateTextureFromSurface(renderer_, loaded);
-        SDL_FreeSurface(loaded);
+    Picture& picture = pictures_[name];
+    picture.name = name;
+    picture.pixels = load_pixels(name);
+    if (!picture.pixels) return picture;
+    picture.w = picture.pixels->w;
+    picture.h = picture.pixels->h;
+    const SDL_PixelFormat* format = picture.pixels->format;
+    const Uint32 first = picture.w > 0 && picture.h > 0 ? *static_cast<const Uint32*>(picture.pixels->pixels) : 0;
+    bool opaque = true, uniform = true;
+    each_pixel(picture.pixels, [&](Uint32 pixel) {
+        opaque = opaque && (pixel & format->Amask) == format->Amask;
+        uniform = uniform && pixel == first;
+    });
+    picture.opaque = opaque;
+    picture.uniform = uniform;
+    SDL_GetRGBA(first, format, &picture.colour.r, &picture.colour.g, &picture.colour.b, &picture.colour.a);
+    return picture;
+}
+
+SDL_Surface* SdlDrawer::take_pixels(Picture& picture) {
+    SDL_Surface* pixels = picture.pixels ? picture.pixels : load_pixels(picture.name);
+    picture.pixels = nullptr;
+    return pixels;
+}
+
+SDL_Texture* SdlDrawer::texture(Picture& picture) {
+    if (picture.texture || picture.w == 0) return picture.texture;
+    if (SDL_Surface* pixels = take_pixels(picture)) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+        SDL_FreeSurface(pixels);
     }
     if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    return pictures_[name] = picture;
+    return picture.texture;
 }
 
 TTF_Font* SdlDrawer::font(int pixel_size) {
@@ -153,8 +179,8 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
     }
     const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
     const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
-    const Picture& p = picture(item.texture);
-    if (!p.texture) {
+    Picture& p = picture(item.texture);
+    if (p.w == 0) {
         SDL_SetRenderDrawColor(renderer_, 255, 0, 255, alpha(item.opacity, 160));
         SDL_RenderFillRectF(renderer_, &dst);
         return 0;
@@ -176,18 +202,18 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
     }
     const Uint8 a = alpha(item.opacity);
     if (a == 0) return 0;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(p.texture, nullptr, nullptr, &tw, &th);
-    const int frame_w = tw / std::max(item.frames, 1);
-    const SDL_Rect src{frame_w * item.frame, 0, frame_w, th};
+    const int frame_w = p.w / std::max(item.frames, 1);
+    const SDL_Rect src{frame_w * item.frame, 0, frame_w, p.h};
     if (software_ && draw_kept(p, src, centre, {w, h}, degrees, a)) return 0;
-    SDL_SetTextureBlendMode(p.texture, p.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(p.texture, a);
-    SDL_RenderCopyExF(renderer_, p.texture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_Texture* tex = texture(p);
+    if (!tex) return 0;
+    SDL_SetTextureBlendMode(tex, p.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
     return 0;
 }
 
-bool SdlDrawer::draw_kept(const Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
+bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
                           std::uint8_t alpha) {
     const int w = int(std::lround(size.x * scale_x_));
     const int h = int(std::lround(size.y * scale_y_));
@@ -200,11 +226,13 @@ bool SdlDrawer::draw_kept(const Picture& picture, const SDL_Rect& src, Vec2 cent
     const int whole_degrees = turned ? int(std::lround(degrees)) % 360 : 0;
     // The copy at the drawn size and turn, then its faded copy; the picture itself where
     // it is drawn as it is.
-    KeptTextures::Key key{picture.texture, src.x, w, h, whole_degrees, 255};
-    SDL_Texture* copy = picture.texture;
+    SDL_Texture* const original = texture(picture);
+    if (!original) return false;
+    KeptTextures::Key key{original, src.x, w, h, whole_degrees, 255};
+    SDL_Texture* copy = original;
     SDL_Rect part = src;
     if (w != src.w || h != src.h || whole_degrees != 0) {
-        copy = kept_copy(key, picture.texture, src, whole_degrees, 255);
+        copy = kept_copy(key, original, src, whole_degrees, 255);
         part = {0, 0, 0, 0};
         if (copy) SDL_QueryTexture(copy, nullptr, nullptr, &part.w, &part.h);
     }
@@ -265,7 +293,7 @@ SDL_Texture* SdlDrawer::kept_copy(const KeptTextures::Key& key, SDL_Texture* fro
     return copy;
 }
 
-bool SdlDrawer::draw_turned_here(const Picture& picture, const SDL_Rect& src, Vec2 centre_pixels, int w, int h,
+bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, Vec2 centre_pixels, int w, int h,
                                  double degrees, std::uint8_t alpha) {
     PictureTurner* turn = turner(picture, src, w, h);
     if (!turn) return false;
@@ -287,31 +315,24 @@ bool SdlDrawer::draw_turned_here(const Picture& picture, const SDL_Rect& src, Ve
     return true;
 }
 
-PictureTurner* SdlDrawer::turner(const Picture& picture, const SDL_Rect& src, int w, int h) {
-    const auto key = std::make_tuple(picture.texture, src.x, w, h);
+PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, int h) {
+    const auto key = std::make_tuple(&picture, src.x, w, h);
     if (auto it = turners_.find(key); it != turners_.end()) return it->second.get();
-    // The picture at its drawn size, scaled once as SDL scales it at a draw, read back.
-    SDL_Texture* scaled = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!scaled) return nullptr;
-    std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-    bool read = SDL_SetRenderTarget(renderer_, scaled) == 0;
-    if (read) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureAlphaMod(picture.texture, 255);
-        SDL_RenderCopy(renderer_, picture.texture, &src, nullptr);
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
-    }
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_DestroyTexture(scaled);
-    if (!read) return nullptr;
+    // The picture's frame scaled once to its drawn size, as SDL scales it at a draw. Its
+    // pixels go to the turner alone: no texture of the full-size picture is kept for it.
+    SDL_Surface* pixels = take_pixels(picture);
+    if (!pixels) return nullptr;
+    const Uint32 format = pixels->format->format;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    bool made = scaled && SDL_SoftStretchLinear(pixels, &src, scaled, nullptr) == 0;
+    SDL_FreeSurface(pixels);
+    std::vector<std::uint32_t> turned_from(std::size_t(w) * std::size_t(h));
+    made = made && SDL_ConvertPixels(w, h, format, scaled->pixels, scaled->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                     turned_from.data(), w * 4) == 0;
+    if (scaled) SDL_FreeSurface(scaled);
+    if (!made) return nullptr;
     if (turners_.size() >= kMaxTurners) turners_.clear();
-    return (turners_[key] = std::make_unique<PictureTurner>(std::move(pixels), w, h)).get();
+    return (turners_[key] = std::make_unique<PictureTurner>(std::move(turned_from), w, h)).get();
 }
 
 SDL_Texture* SdlDrawer::scratch(int w, int h) {

@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -36,14 +37,22 @@ public:
     void set_text_scale(float scale) { text_scale_ = scale; }
 
 private:
+    // A picture's texture is made at its first draw that needs it; until then its pixels
+    // wait, read at the first sight of its name (and read again when they are wanted).
     struct Picture {
+        std::string name;
+        SDL_Surface* pixels = nullptr;
         SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;  // none where the file could not be read
         bool opaque = false;
         // Every pixel the same: drawn as a fill.
         bool uniform = false;
         Colour colour{};
     };
-    const Picture& picture(const std::string& name);
+    Picture& picture(const std::string& name);
+    SDL_Surface* load_pixels(const std::string& name) const;
+    SDL_Surface* take_pixels(Picture& picture);
+    SDL_Texture* texture(Picture& picture);
     TTF_Font* font(int pixel_size);
     SDL_Texture* text_texture(const DrawItem& item, int pixel_size, int& w, int& h);
     // Draws items[index]; returns how many items after it were drawn with it.
@@ -52,12 +61,12 @@ private:
     void draw_rect(const DrawItem& item, Vec2 centre);
     // The software renderer's way: every picture from a copy kept at the size, turn and
     // fade it is drawn at, or turned here; false where no such copy can be had.
-    bool draw_kept(const Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees, std::uint8_t alpha);
-    bool draw_turned_here(const Picture& picture, const SDL_Rect& src, Vec2 centre_pixels, int w, int h,
+    bool draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees, std::uint8_t alpha);
+    bool draw_turned_here(Picture& picture, const SDL_Rect& src, Vec2 centre_pixels, int w, int h,
                           double degrees, std::uint8_t alpha);
     SDL_Texture* kept_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, double degrees,
                            std::uint8_t alpha);
-    PictureTurner* turner(const Picture& picture, const SDL_Rect& src, int w, int h);
+    PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h);
     SDL_Texture* scratch(int w, int h);
     // Copies `texture` onto whole output pixels from its top left at `left`, `top`, so that
     // the renderer's rounding lands on them and nothing is scaled.
@@ -82,7 +91,7 @@ private:
     bool software_ = false;
     float scale_x_ = 1.0f, scale_y_ = 1.0f;
     KeptTextures kept_;
-    std::map<std::tuple<SDL_Texture*, int, int, int>, std::unique_ptr<PictureTurner>> turners_;
+    std::map<std::tuple<const Picture*, int, int, int>, std::unique_ptr<PictureTurner>> turners_;
     SDL_Texture* scratch_ = nullptr;
     int scratch_w_ = 0, scratch_h_ = 0;
 };
