@@ -215,13 +215,15 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
 
 bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
                           std::uint8_t alpha) {
-    const int w = int(std::lround(size.x * scale_x_));
-    const int h = int(std::lround(size.y * scale_y_));
+    // In output pixels, where and how large SDL would draw it: its rounding down.
+    const int w = int(size.x * scale_x_);
+    const int h = int(size.y * scale_y_);
     if (w <= 0 || h <= 0) return false;
-    const Vec2 centre_pixels{centre.x * scale_x_, centre.y * scale_y_};
+    const float left = std::floor((centre.x - size.x / 2.0f) * scale_x_);
+    const float top = std::floor((centre.y - size.y / 2.0f) * scale_y_);
     const bool turned = std::fmod(degrees, 360.0) != 0.0;
     if (turned && (w > kMaxTurnedSide || h > kMaxTurnedSide)) {
-        return draw_turned_here(picture, src, centre_pixels, w, h, degrees, alpha);
+        return draw_turned_here(picture, src, left, top, w, h, degrees, alpha);
     }
     const int whole_degrees = turned ? int(std::lround(degrees)) % 360 : 0;
     // The copy at the drawn size and turn, then its faded copy; the picture itself where
@@ -246,8 +248,13 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
     if (!copy) return false;
     SDL_SetTextureBlendMode(copy, picture.opaque && step == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(copy, keeps_fade ? 255 : Uint8(step));
-    copy_unscaled(copy, part, std::round(centre_pixels.x - float(part.w) / 2.0f),
-                  std::round(centre_pixels.y - float(part.h) / 2.0f));
+    if (!turned) {
+        copy_unscaled(copy, part, left, top);
+        return true;
+    }
+    // A turned copy's box is centred where the picture's centre is.
+    copy_unscaled(copy, part, std::round(centre.x * scale_x_ - float(part.w) / 2.0f),
+                  std::round(centre.y * scale_y_ - float(part.h) / 2.0f));
     return true;
 }
 
@@ -293,7 +300,7 @@ SDL_Texture* SdlDrawer::kept_copy(const KeptTextures::Key& key, SDL_Texture* fro
     return copy;
 }
 
-bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, Vec2 centre_pixels, int w, int h,
+bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float left, float top, int w, int h,
                                  double degrees, std::uint8_t alpha) {
     PictureTurner* turn = turner(picture, src, w, h);
     if (!turn) return false;
@@ -307,10 +314,8 @@ bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, Vec2 cen
     const std::vector<PictureTurner::Run>& runs = turn->turn(degrees, static_cast<std::uint32_t*>(pixels), pitch);
     SDL_UnlockTexture(out);
     SDL_SetTextureAlphaMod(out, alpha);
-    const float left = std::round(centre_pixels.x - float(w) / 2.0f) + float(box.x);
-    const float top = std::round(centre_pixels.y - float(h) / 2.0f) + float(box.y);
     for (const PictureTurner::Run& run : runs) {
-        copy_unscaled(out, {run.x, run.y, run.w, run.h}, left + float(run.x), top + float(run.y));
+        copy_unscaled(out, {run.x, run.y, run.w, run.h}, left + float(box.x + run.x), top + float(box.y + run.y));
     }
     return true;
 }
@@ -394,7 +399,7 @@ void SdlDrawer::draw_text(const DrawItem& item, Vec2 anchor) {
     // Made at the size it shows in the window: drawn unscaled where the renderer would
     // otherwise round it a pixel off.
     if (software_ && std::lround(fw * scale_x_) == w && std::lround(fh * scale_y_) == h) {
-        copy_unscaled(tex, {0, 0, w, h}, std::round(dst.x * scale_x_), std::round(dst.y * scale_y_));
+        copy_unscaled(tex, {0, 0, w, h}, std::floor(dst.x * scale_x_), std::floor(dst.y * scale_y_));
         return;
     }
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);

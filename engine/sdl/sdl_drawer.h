@@ -62,7 +62,7 @@ private:
     // The software renderer's way: every picture from a copy kept at the size, turn and
     // fade it is drawn at, or turned here; false where no such copy can be had.
     bool draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees, std::uint8_t alpha);
-    bool draw_turned_here(Picture& picture, const SDL_Rect& src, Vec2 centre_pixels, int w, int h,
+    bool draw_turned_here(Picture& picture, const SDL_Rect& src, float left, float top, int w, int h,
                           double degrees, std::uint8_t alpha);
     SDL_Texture* kept_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, double degrees,
                            std::uint8_t alpha);

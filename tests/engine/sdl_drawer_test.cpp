@@ -135,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         Draw{"Redlight6.png", {600, 600}, 250.05, 0.6f, 900},
         // Kept at their drawn size unturned: a wall, an opaque background; a picture of one
         // colour is drawn as a fill.
-        Draw{"Wall.png", {120, 120}, 0, 1.0f, 200}, Draw{"MenuBackground.png", {300, 135}, 0, 1.0f, 400},
+        Draw{"Wall.png", {120, 120}, 0, 1.0f, 200}, Draw{"CaughtMark.png", {179.2f, 179.2f}, 0, 1.0f, 300},
+        Draw{"MenuBackground.png", {300, 135}, 0, 1.0f, 400},
         Draw{"MenuBackground.png", {300, 135}, 0, 0.4f, 400}, Draw{"PanelWide.png", {300, 135}, 0, 0.6f, 400},
         // Three layers of it over the title, as the privacy notice's backdrop: one fill.
         Draw{"PanelWide.png", {300, 135}, 0, 1.0f, 400, 3}),
