@@ -132,33 +132,6 @@ std::filesystem::path replay_file(int level) {
     return std::filesystem::path(BLINDSPOT_SOURCE_DIR) / "tests" / "replays" / name;
 }
 
-// Standing at the spawn through five seconds of play, once the level's pictures are loaded.
-void standing_at_spawn(benchmark::State& state, int level) {
-    if (!blindspot::level_description(level)) {
-        state.SkipWithError("the level has no description yet");
-        return;
-    }
-    DrawTarget target;
-    if (!target.ok()) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    for (auto _ : state) {
-        blindspot::Harness h;
-        h.g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
-        h.frames(1);
-        h.start_level(level);
-        h.frames(60);
-        target.draw(h.engine());
-        FrameTimes times;
-        for (int i = 0; i < kStandingFrames; ++i) {
-            h.frames(1);
-            times.time([&] { target.draw(h.engine()); });
-        }
-        times.report(state);
-    }
-}
-
 // Plays the level's golden replay as `--level N --script FILE` plays it; `draw` runs
 // each frame.
 template <typename Draw>
@@ -206,7 +179,8 @@ void along_replay(benchmark::State& state, int level) {
     }
 }
 
-// A room standing idle after `frames` from a first start, run by `reach`.
+// Five seconds of a room standing idle, once `reach` has brought the game there and its
+// pictures are loaded.
 template <typename Reach>
 void idle_room(benchmark::State& state, Reach reach) {
     DrawTarget target;
@@ -225,6 +199,20 @@ void idle_room(benchmark::State& state, Reach reach) {
         }
         times.report(state);
     }
+}
+
+// Standing at the spawn, the level in play.
+void standing_at_spawn(benchmark::State& state, int level) {
+    if (!blindspot::level_description(level)) {
+        state.SkipWithError("the level has no description yet");
+        return;
+    }
+    idle_room(state, [level](blindspot::Harness& h) {
+        h.g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
+        h.frames(1);
+        h.start_level(level);
+        h.frames(60);
+    });
 }
 
 void register_level_benchmarks() {
