@@ -13,7 +13,7 @@ namespace engine {
 class KeptTextures {
 public:
     struct Key {
-        SDL_Texture* picture = nullptr;
+        const void* picture = nullptr;  // whose copy, whatever its texture
         int frame_x = 0;  // the picture's frame, by its left edge
         int w = 0, h = 0;  // drawn size in pixels
         int degrees = 0;

@@ -28,6 +28,10 @@ constexpr int kMaxTurnedSide = 256;
 // and its dash trail) fits several times over; older turns are made again when needed.
 constexpr long long kMaxKeptBytes = 4LL << 20;
 constexpr std::size_t kMaxTurners = 8;
+// A picture of this many bytes that has made no copy and been drawn by none for this many
+// frames is let go (its copies stay); it is read again if it is wanted.
+constexpr long long kMinReleasedBytes = 256LL << 10;
+constexpr long long kReleaseEvery = 300;
 // Faded copies are kept by steps of this many alpha levels, for small pictures only (the
 // agent and its dash trail): a large one fades once, where a copy would cost as much as
 // the fade.
@@ -40,6 +44,12 @@ bool same_layer(const DrawItem& a, const DrawItem& b) {
            b.size.y == a.size.y && b.frame == a.frame && b.frames == a.frames && b.world.a == a.world.a &&
            b.world.b == a.world.b && b.world.c == a.world.c && b.world.d == a.world.d && b.world.t.x == a.world.t.x &&
            b.world.t.y == a.world.t.y && std::isfinite(b.opacity);
+}
+
+SDL_Rect whole_of(SDL_Texture* texture) {
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+    return whole;
 }
 
 long long texture_bytes(int w, int h) { return 4LL * w * h; }
@@ -90,6 +100,7 @@ SdlDrawer::Picture& SdlDrawer::picture(const std::string& name) {
     if (it != pictures_.end()) return it->second;
     Picture& picture = pictures_[name];
     picture.name = name;
+    picture.used_at = frame_;
     picture.pixels = load_pixels(name);
     if (!picture.pixels) return picture;
     picture.w = picture.pixels->w;
@@ -107,13 +118,25 @@ SdlDrawer::Picture& SdlDrawer::picture(const std::string& name) {
     return picture;
 }
 
+void SdlDrawer::release_unused_pictures() {
+    for (auto& [name, picture] : pictures_) {
+        if (frame_ - picture.used_at < kReleaseEvery || texture_bytes(picture.w, picture.h) < kMinReleasedBytes) continue;
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+        if (picture.pixels) SDL_FreeSurface(picture.pixels);
+        picture.texture = nullptr;
+        picture.pixels = nullptr;
+    }
+}
+
 SDL_Surface* SdlDrawer::take_pixels(Picture& picture) {
+    picture.used_at = frame_;
     SDL_Surface* pixels = picture.pixels ? picture.pixels : load_pixels(picture.name);
     picture.pixels = nullptr;
     return pixels;
 }
 
 SDL_Texture* SdlDrawer::texture(Picture& picture) {
+    picture.used_at = frame_;
     if (picture.texture || picture.w == 0) return picture.texture;
     if (SDL_Surface* pixels = take_pixels(picture)) {
         picture.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
@@ -142,6 +165,7 @@ void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pi
     pixels_per_unit_ = pixels_per_unit;
     output_size_ = output_size;
     kept_.start_frame();
+    if (++frame_ % kReleaseEvery == 0) release_unused_pictures();
     SDL_RenderGetScale(renderer_, &scale_x_, &scale_y_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 12, 16, 28, 255);
@@ -226,25 +250,27 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
         return draw_turned_here(picture, src, left, top, w, h, degrees, alpha);
     }
     const int whole_degrees = turned ? int(std::lround(degrees)) % 360 : 0;
-    // The copy at the drawn size and turn, then its faded copy; the picture itself where
-    // it is drawn as it is.
-    SDL_Texture* const original = texture(picture);
-    if (!original) return false;
-    KeptTextures::Key key{original, src.x, w, h, whole_degrees, 255};
-    SDL_Texture* copy = original;
-    SDL_Rect part = src;
-    if (w != src.w || h != src.h || whole_degrees != 0) {
-        copy = kept_copy(key, original, src, whole_degrees, 255);
-        part = {0, 0, 0, 0};
-        if (copy) SDL_QueryTexture(copy, nullptr, nullptr, &part.w, &part.h);
-    }
+    const bool as_is = w == src.w && h == src.h && whole_degrees == 0;
     const bool keeps_fade = w <= kMaxFadedSide && h <= kMaxFadedSide;
     const int step = keeps_fade ? std::min(255, (alpha + kFadeStep / 2) / kFadeStep * kFadeStep) : alpha;
-    if (copy && step < 255 && keeps_fade) {
-        key.alpha = step;
-        copy = kept_copy(key, copy, part, 0, Uint8(step));
-        part = {0, 0, part.w, part.h};
+    const bool fades = keeps_fade && step < 255;
+    // The faded copy, else the copy at the drawn size and turn (made from the picture),
+    // faded if need be; the picture itself where it is drawn as it is.
+    const KeptTextures::Key key{&picture, src.x, w, h, whole_degrees, 255};
+    const KeptTextures::Key faded{&picture, src.x, w, h, whole_degrees, step};
+    SDL_Texture* copy = fades ? kept_.find(faded) : nullptr;
+    SDL_Rect part = src;
+    if (!copy) {
+        copy = as_is ? texture(picture) : kept_.find(key);
+        if (!copy) {
+            SDL_Texture* const original = texture(picture);
+            if (!original) return false;
+            copy = make_copy(key, original, src, true, whole_degrees, 255);
+        }
+        if (copy && !as_is) part = whole_of(copy);
+        if (copy && fades) copy = make_copy(faded, copy, part, false, 0, Uint8(step));
     }
+    if (copy && (fades || !as_is)) part = whole_of(copy);
     if (!copy) return false;
     SDL_SetTextureBlendMode(copy, picture.opaque && step == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(copy, keeps_fade ? 255 : Uint8(step));
@@ -258,11 +284,9 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
     return true;
 }
 
-SDL_Texture* SdlDrawer::kept_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, double degrees,
-                                  std::uint8_t alpha) {
-    if (SDL_Texture* kept = kept_.find(key)) return kept;
+SDL_Texture* SdlDrawer::make_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, bool scales,
+                                  double degrees, std::uint8_t alpha) {
     // `src` of `from` is drawn at the key's size, or at its own where it is a kept copy.
-    const bool scales = from == key.picture;
     const int drawn_w = scales ? key.w : src.w, drawn_h = scales ? key.h : src.h;
     int box_w = drawn_w, box_h = drawn_h;
     if (degrees != 0.0) {

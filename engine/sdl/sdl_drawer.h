@@ -38,12 +38,14 @@ public:
 
 private:
     // A picture's texture is made at its first draw that needs it; until then its pixels
-    // wait, read at the first sight of its name (and read again when they are wanted).
+    // wait, read at the first sight of its name. A large one that no draw has needed for a
+    // while is let go, and read again when it is wanted.
     struct Picture {
         std::string name;
         SDL_Surface* pixels = nullptr;
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;  // none where the file could not be read
+        long long used_at = 0;  // the frame it last made a copy or was drawn
         bool opaque = false;
         // Every pixel the same: drawn as a fill.
         bool uniform = false;
@@ -64,8 +66,11 @@ private:
     bool draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees, std::uint8_t alpha);
     bool draw_turned_here(Picture& picture, const SDL_Rect& src, float left, float top, int w, int h,
                           double degrees, std::uint8_t alpha);
-    SDL_Texture* kept_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, double degrees,
-                           std::uint8_t alpha);
+    // Makes and keeps `src` of `from`, scaled to the key's size (or at its own), turned
+    // and faded.
+    SDL_Texture* make_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, bool scales,
+                           double degrees, std::uint8_t alpha);
+    void release_unused_pictures();
     PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h);
     SDL_Texture* scratch(int w, int h);
     // Copies `texture` onto whole output pixels from its top left at `left`, `top`, so that
@@ -89,6 +94,7 @@ private:
     // draw, through temporary pictures and its slowest blits: most of a frame where a
     // turning light is in view or a dash leaves its trail.
     bool software_ = false;
+    long long frame_ = 0;
     float scale_x_ = 1.0f, scale_y_ = 1.0f;
     KeptTextures kept_;
     std::map<std::tuple<const Picture*, int, int, int>, std::unique_ptr<PictureTurner>> turners_;
