@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -243,3 +244,32 @@ static void BM_DrawnFrameLobby(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_DrawnFrameLobby)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// One four-beam light turning in view, drawn alone over the cleared view; beside it the
+// cleared view alone. The difference is what a turning light costs.
+static void turning_lights(benchmark::State& state, int lights) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    engine::SdlOffscreen screen(blindspot::BlindspotGame::assets_directory());
+    engine::DrawList items;
+    for (int i = 0; i < lights; ++i) {
+        engine::DrawItem light;
+        light.texture = "Redlight6.png";
+        light.size = {3000.0f, 3000.0f};
+        items.push_back(light);
+    }
+    double degrees = 0.0;
+    for (auto _ : state) {
+        degrees += 0.37;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i].world = engine::Transform::make({300.0f + 600.0f * float(i), 270.0f},
+                                                     float(degrees * std::numbers::pi / 180.0), {0.2f, 0.2f});
+        }
+        screen.render_region(items, {0.0f, 0.0f}, 1.0f);
+    }
+}
+
+static void BM_DrawnClearedView(benchmark::State& state) { turning_lights(state, 0); }
+BENCHMARK(BM_DrawnClearedView)->Unit(benchmark::kMillisecond);
+
+static void BM_DrawnTurningLight(benchmark::State& state) { turning_lights(state, 1); }
+BENCHMARK(BM_DrawnTurningLight)->Unit(benchmark::kMillisecond);
