@@ -24,9 +24,9 @@ constexpr std::size_t kMaxCachedTexts = 512;
 // Copies turned by whole degree are kept up to this size on either side: larger ones are
 // turned here at every draw, from a copy kept at their drawn size.
 constexpr int kMaxTurnedSide = 256;
-// Every kept copy together: what a frame draws (a maze's lights, the agent at its turn
-// and its dash trail) fits several times over; older turns are made again when needed.
-constexpr long long kMaxKeptBytes = 4LL << 20;
+// Every kept copy together: a maze's lights, the agent's turns and its dash trail's faded
+// turns. With half of it, the trail's copies of a long dash were made again and again.
+constexpr long long kMaxKeptBytes = 8LL << 20;
 constexpr std::size_t kMaxTurners = 8;
 // A picture of this many bytes that has made no copy and been drawn by none for this many
 // frames is let go (its copies stay); it is read again if it is wanted.
