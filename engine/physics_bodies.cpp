@@ -41,24 +41,38 @@ std::vector<std::vector<Vec2>> convex_pieces(const std::vector<Vec2>& points) {
 StaticBody::StaticBody(std::string name, Vec2 size) : Node(std::move(name)), size_(size) {}
 
 void StaticBody::on_enter_tree() {
-    body_ = make_body(engine()->physics(), b2_staticBody, *this);
-    const Vec2 scale = world_transform().scale();
+    if (is_running()) add_fixture();
+}
+
+void StaticBody::on_exit_tree() { remove_fixture(); }
+
+// Stopped, the wall leaves the world as a disabled body would, its contacts with it.
+void StaticBody::on_running_changed(bool running) {
+    if (running) {
+        add_fixture();
+    } else {
+        remove_fixture();
+    }
+}
+
+void StaticBody::add_fixture() {
+    if (fixture_) return;
+    const Transform world = world_transform();
+    const Vec2 scale = world.scale();
     b2PolygonShape box;
-    box.SetAsBox(size_.x * scale.x / 2.0f / kUnitsPerMetre, size_.y * scale.y / 2.0f / kUnitsPerMetre);
+    box.SetAsBox(size_.x * scale.x / 2.0f / kUnitsPerMetre, size_.y * scale.y / 2.0f / kUnitsPerMetre, metres(world.t),
+                 world.rotation());
     b2FixtureDef fixture;
     fixture.shape = &box;
     fixture.friction = 0.0f;
     fixture.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Node*>(this));
-    body_->CreateFixture(&fixture);
+    fixture_ = engine()->physics().add_wall(fixture);
 }
 
-void StaticBody::on_exit_tree() {
-    engine()->physics().destroy_body(body_);
-    body_ = nullptr;
-}
-
-void StaticBody::on_running_changed(bool running) {
-    if (body_) engine()->physics().set_body_enabled(body_, running);
+void StaticBody::remove_fixture() {
+    if (!fixture_) return;
+    engine()->physics().remove_wall(fixture_);
+    fixture_ = nullptr;
 }
 
 SensorShape SensorShape::circle(float radius, Vec2 centre) {

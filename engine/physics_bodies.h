@@ -6,6 +6,7 @@
 #include "engine/node.h"
 
 class b2Body;
+class b2Fixture;
 class b2CircleShape;
 struct b2Transform;
 
@@ -27,8 +28,11 @@ protected:
     void on_running_changed(bool running) override;
 
 private:
+    void add_fixture();
+    void remove_fixture();
+
     Vec2 size_;
-    b2Body* body_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
 };
 
 struct SensorShape {

@@ -105,6 +105,19 @@ void PhysicsWorld::destroy_body(b2Body* body) {
     if (body) world_->DestroyBody(body);
 }
 
+b2Fixture* PhysicsWorld::add_wall(const b2FixtureDef& fixture) {
+    if (!walls_) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        walls_ = world_->CreateBody(&def);
+    }
+    return walls_->CreateFixture(&fixture);
+}
+
+void PhysicsWorld::remove_wall(b2Fixture* fixture) {
+    if (fixture) walls_->DestroyFixture(fixture);
+}
+
 void PhysicsWorld::set_body_enabled(b2Body* body, bool enabled) {
     if (body && body->IsEnabled() != enabled) body->SetEnabled(enabled);
 }

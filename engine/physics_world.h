@@ -7,6 +7,8 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
+struct b2FixtureDef;
 class b2CircleShape;
 struct b2Transform;
 
@@ -50,6 +52,10 @@ public:
     // The sensor reports the leaving of every body it overlaps within this call.
     void remove_sensor(SensorArea& sensor);
     void destroy_body(b2Body* body);
+    // The walls are fixtures of one static body at the origin: a body of its own each
+    // would have the world walk hundreds of bodies at every step for nothing.
+    b2Fixture* add_wall(const b2FixtureDef& fixture);
+    void remove_wall(b2Fixture* fixture);
     // Suspending or resuming takes no part in reports: a suspended object reports
     // nothing, and its overlaps are found afresh when it runs again.
     void set_body_enabled(b2Body* body, bool enabled);
@@ -71,6 +77,7 @@ private:
     void deliver_queued();
 
     std::unique_ptr<b2World> world_;
+    b2Body* walls_ = nullptr;
     std::vector<RigidBody*> rigid_bodies_;
     std::vector<RigidBody*> stepping_bodies_;
     struct SensedBody {

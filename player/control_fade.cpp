@@ -57,7 +57,9 @@ void control_fade::cache_lights() {
             const engine::Vec2 scale = picture->world_transform().scale();
             half = std::max(picture->size().x * scale.x, picture->size().y * scale.y) / 2.0f;
         }
-        lights_.push_back({area, half});
+        const bool moves = light.LightClass == DetectLight::MovingLight;
+        const Footprint kept{area && !moves ? area->world_position() : engine::Vec2{}, {half, half}};
+        lights_.push_back({area, half, moves, kept});
     }
     things_.reserve(3 + lights_.size());
     cached_level_ = room_->LevelNode;
@@ -69,7 +71,9 @@ bool control_fade::gather_lights() {
     for (std::size_t i = 0; i < lights.size(); ++i) {
         const engine::Node* area = lights[i].light_object();
         if (area != lights_[i].area) return false;
-        if (lights_[i].half > 0.0f) things_.push_back({area->world_position(), {lights_[i].half, lights_[i].half}});
+        const LightFootprint& light = lights_[i];
+        if (light.half <= 0.0f) continue;
+        things_.push_back(light.moves ? Footprint{area->world_position(), {light.half, light.half}} : light.kept);
     }
     return true;
 }

@@ -55,10 +55,13 @@ private:
         float opacity;
     };
     // The half size of a light's picture, fixed when the level is built, and the light's
-    // area it was taken from: compared with the room's records, never followed.
+    // area it was taken from: compared with the room's records, never followed. A light
+    // that stays where it was built keeps its footprint too; a moving one's is read afresh.
     struct LightFootprint {
         const engine::Node* area;
         float half;
+        bool moves;
+        Footprint kept;
     };
     void add_control(const char* name, float art_size);
     void cache_lights();

@@ -10,7 +10,13 @@ namespace blindspot {
 
 using G = GlobalVariableScope;
 
-void time_show::update(double) { static_cast<engine::Label&>(node()).set_text(clock_text(g.PlayerConsumedTime)); }
+void time_show::update(double) {
+    const double seconds = g.PlayerConsumedTime;
+    const double second = std::isfinite(seconds) && seconds > 0.0 ? std::floor(seconds) : 0.0;
+    if (second == shown_second_) return;
+    shown_second_ = second;
+    static_cast<engine::Label&>(node()).set_text(clock_text(seconds));
+}
 
 void completed_consumed_time::update(double) {
     static_cast<engine::Label&>(node()).set_text(clock_text(g.PlayerConsumedTime));

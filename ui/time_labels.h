@@ -7,11 +7,14 @@
 
 namespace blindspot {
 
-// The level time on the HUD.
+// The level time on the HUD, written afresh only when its second changes.
 class time_show : public GameBehaviour {
 public:
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
+
+private:
+    double shown_second_ = -1.0;
 };
 
 // This run's time on the accomplished panel; the clock no longer runs once the level ended.

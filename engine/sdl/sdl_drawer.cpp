@@ -21,14 +21,52 @@ bool finite(const DrawItem& item) {
 Uint8 alpha(float opacity, Uint8 base = 255) { return Uint8(std::lround(std::clamp(opacity, 0.0f, 1.0f) * base)); }
 
 constexpr std::size_t kMaxCachedTexts = 512;
-// Turned pictures are kept up to this size on either side, and this many bytes in all.
+// Copies turned by whole degree are kept up to this size on either side: larger ones are
+// turned here at every draw, from a copy kept at their drawn size.
 constexpr int kMaxTurnedSide = 256;
-constexpr long long kMaxTurnedBytes = 2LL << 20;
+// Every kept copy together: a maze's lights, the agent's turns and its dash trail's faded
+// turns. With half of it, the trail's copies of a long dash were made again and again.
+constexpr long long kMaxKeptBytes = 8LL << 20;
+constexpr std::size_t kMaxTurners = 8;
+// A picture of this many bytes that has made no copy and been drawn by none for this many
+// frames is let go (its copies stay); it is read again if it is wanted.
+constexpr long long kMinReleasedBytes = 256LL << 10;
+constexpr long long kReleaseEvery = 300;
+// Faded copies are kept by steps of this many alpha levels, for small pictures only (the
+// agent and its dash trail): a large one fades once, where a copy would cost as much as
+// the fade.
+constexpr int kFadeStep = 4;
+constexpr int kMaxFadedSide = 128;
+
+// The same picture drawn again just where it was: one layer more of it.
+bool same_layer(const DrawItem& a, const DrawItem& b) {
+    return b.kind == DrawItem::Kind::sprite && b.texture == a.texture && b.size.x == a.size.x &&
+           b.size.y == a.size.y && b.frame == a.frame && b.frames == a.frames && b.world.a == a.world.a &&
+           b.world.b == a.world.b && b.world.c == a.world.c && b.world.d == a.world.d && b.world.t.x == a.world.t.x &&
+           b.world.t.y == a.world.t.y && std::isfinite(b.opacity);
+}
+
+SDL_Rect whole_of(SDL_Texture* texture) {
+    SDL_Rect whole{0, 0, 0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+    return whole;
+}
+
+long long texture_bytes(int w, int h) { return 4LL * w * h; }
+
+// Walks the pixels of a 32-bit surface.
+template <typename Visit>
+void each_pixel(SDL_Surface* argb, Visit&& visit) {
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) visit(row[x]);
+    }
+}
 
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assets_dir, float text_scale)
-    : renderer_(renderer), assets_dir_(std::move(assets_dir)), text_scale_(text_scale) {
+    : renderer_(renderer), assets_dir_(std::move(assets_dir)), text_scale_(text_scale), kept_(kMaxKeptBytes) {
     if (!TTF_WasInit()) TTF_Init();
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::string(info.name) == "software" &&
@@ -36,23 +74,76 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path assets_dir, f
 }
 
 SdlDrawer::~SdlDrawer() {
-    for (auto& [name, tex] : textures_) {
-        if (tex) SDL_DestroyTexture(tex);
+    for (auto& [name, picture] : pictures_) {
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+        if (picture.pixels) SDL_FreeSurface(picture.pixels);
     }
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
-    forget_turned_pictures();
+    if (scratch_) SDL_DestroyTexture(scratch_);
     for (auto& [size, f] : fonts_) {
         if (f) TTF_CloseFont(f);
     }
 }
 
-SDL_Texture* SdlDrawer::texture(const std::string& name) {
-    auto it = textures_.find(name);
-    if (it != textures_.end()) return it->second;
-    SDL_Texture* tex = IMG_LoadTexture(renderer_, (assets_dir_ / "images" / name).c_str());
-    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    textures_[name] = tex;
-    return tex;
+SDL_Surface* SdlDrawer::load_pixels(const std::string& name) const {
+    SDL_Surface* loaded = IMG_Load((assets_dir_ / "images" / name).c_str());
+    if (!loaded || loaded->format->BytesPerPixel == 4) return loaded;
+    // Read as 32-bit pixels as they are where they are so already: a large picture is not
+    // held twice over while it loads.
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    return argb;
+}
+
+SdlDrawer::Picture& SdlDrawer::picture(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return it->second;
+    Picture& picture = pictures_[name];
+    picture.name = name;
+    picture.used_at = frame_;
+    picture.pixels = load_pixels(name);
+    if (!picture.pixels) return picture;
+    picture.w = picture.pixels->w;
+    picture.h = picture.pixels->h;
+    const SDL_PixelFormat* format = picture.pixels->format;
+    const Uint32 first = picture.w > 0 && picture.h > 0 ? *static_cast<const Uint32*>(picture.pixels->pixels) : 0;
+    bool opaque = true, uniform = true;
+    each_pixel(picture.pixels, [&](Uint32 pixel) {
+        opaque = opaque && (pixel & format->Amask) == format->Amask;
+        uniform = uniform && pixel == first;
+    });
+    picture.opaque = opaque;
+    picture.uniform = uniform;
+    SDL_GetRGBA(first, format, &picture.colour.r, &picture.colour.g, &picture.colour.b, &picture.colour.a);
+    return picture;
+}
+
+void SdlDrawer::release_unused_pictures() {
+    for (auto& [name, picture] : pictures_) {
+        if (frame_ - picture.used_at < kReleaseEvery || texture_bytes(picture.w, picture.h) < kMinReleasedBytes) continue;
+        if (picture.texture) SDL_DestroyTexture(picture.texture);
+        if (picture.pixels) SDL_FreeSurface(picture.pixels);
+        picture.texture = nullptr;
+        picture.pixels = nullptr;
+    }
+}
+
+SDL_Surface* SdlDrawer::take_pixels(Picture& picture) {
+    picture.used_at = frame_;
+    SDL_Surface* pixels = picture.pixels ? picture.pixels : load_pixels(picture.name);
+    picture.pixels = nullptr;
+    return pixels;
+}
+
+SDL_Texture* SdlDrawer::texture(Picture& picture) {
+    picture.used_at = frame_;
+    if (picture.texture || picture.w == 0) return picture.texture;
+    if (SDL_Surface* pixels = take_pixels(picture)) {
+        picture.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+        SDL_FreeSurface(pixels);
+    }
+    if (picture.texture) SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    return picture.texture;
 }
 
 TTF_Font* SdlDrawer::font(int pixel_size) {
@@ -73,16 +164,20 @@ void SdlDrawer::draw(const DrawList& items, Vec2 view_centre) {
 void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size) {
     pixels_per_unit_ = pixels_per_unit;
     output_size_ = output_size;
+    kept_.start_frame();
+    if (++frame_ % kReleaseEvery == 0) release_unused_pictures();
+    SDL_RenderGetScale(renderer_, &scale_x_, &scale_y_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 12, 16, 28, 255);
     SDL_RenderClear(renderer_);
     if (!std::isfinite(world_top_left.x) || !std::isfinite(world_top_left.y) || !std::isfinite(pixels_per_unit)) return;
-    for (const DrawItem& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const DrawItem& item = items[i];
         if (!finite(item)) continue;
         const Vec2 at = (item.world.t - world_top_left) * pixels_per_unit;
         switch (item.kind) {
             case DrawItem::Kind::sprite:
-                draw_sprite(item, at);
+                i += draw_sprite(items, i, at);
                 break;
             case DrawItem::Kind::text:
                 draw_text(item, at);
@@ -94,97 +189,196 @@ void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pi
     }
 }
 
-void SdlDrawer::draw_sprite(const DrawItem& item, Vec2 centre) {
+std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec2 centre) {
+    const DrawItem& item = items[index];
     const Vec2 scale = item.world.scale() * pixels_per_unit_;
     const float w = item.size.x * scale.x;
     const float h = item.size.y * scale.y;
-    if (w <= 0.0f || h <= 0.0f) return;
+    if (w <= 0.0f || h <= 0.0f) return 0;
     // Cheap cull: nothing that lies wholly outside the output.
     const float reach = std::max(w, h);
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > output_size_.x ||
         centre.y - reach > output_size_.y) {
-        return;
+        return 0;
     }
     const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
     const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
-    SDL_Texture* tex = texture(item.texture);
-    if (!tex) {
+    Picture& p = picture(item.texture);
+    if (p.w == 0) {
         SDL_SetRenderDrawColor(renderer_, 255, 0, 255, alpha(item.opacity, 160));
         SDL_RenderFillRectF(renderer_, &dst);
-        return;
+        return 0;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    const int frame_w = tw / std::max(item.frames, 1);
-    const SDL_Rect src{frame_w * item.frame, 0, frame_w, th};
-    if (software_ && std::fmod(degrees, 360.0) != 0.0 && draw_kept_turn(tex, src, centre, {w, h}, degrees, item.opacity)) {
-        return;
+    const bool turned = std::fmod(degrees, 360.0) != 0.0;
+    if (p.uniform && !turned) {
+        // Layers of one colour over one another are one fill of their combined cover.
+        double clear = 1.0;
+        std::size_t layers = 0;
+        for (; index + layers < items.size() && same_layer(item, items[index + layers]); ++layers) {
+            clear *= 1.0 - std::clamp(double(items[index + layers].opacity), 0.0, 1.0) * p.colour.a / 255.0;
+        }
+        const Uint8 cover = Uint8(std::lround((1.0 - clear) * 255.0));
+        if (cover > 0) {
+            SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, cover);
+            SDL_RenderFillRectF(renderer_, &dst);
+        }
+        return layers - 1;
     }
-    SDL_SetTextureAlphaMod(tex, alpha(item.opacity));
+    const Uint8 a = alpha(item.opacity);
+    if (a == 0) return 0;
+    const int frame_w = p.w / std::max(item.frames, 1);
+    const SDL_Rect src{frame_w * item.frame, 0, frame_w, p.h};
+    if (software_ && draw_kept(p, src, centre, {w, h}, degrees, a)) return 0;
+    SDL_Texture* tex = texture(p);
+    if (!tex) return 0;
+    SDL_SetTextureBlendMode(tex, p.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(tex, a);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    return 0;
 }
 
-bool SdlDrawer::draw_kept_turn(SDL_Texture* picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
-                               float opacity) {
-    float sx = 1.0f, sy = 1.0f;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    const int w = int(std::lround(size.x * sx));
-    const int h = int(std::lround(size.y * sy));
-    if (w <= 0 || h <= 0 || w > kMaxTurnedSide || h > kMaxTurnedSide) return false;
-    SDL_Texture* turned = turned_picture(picture, src, w, h, int(std::lround(degrees)) % 360);
-    if (!turned) return false;
-    int turned_w = 0, turned_h = 0;
-    SDL_QueryTexture(turned, nullptr, nullptr, &turned_w, &turned_h);
-    // Placed on whole output pixels, a quarter pixel beyond, so that the renderer's rounding
-    // down lands on them and the box is copied without scaling.
-    const float left = std::round(centre.x * sx - float(turned_w) / 2.0f);
-    const float top = std::round(centre.y * sy - float(turned_h) / 2.0f);
-    const SDL_FRect box{(left + 0.25f) / sx, (top + 0.25f) / sy, (float(turned_w) + 0.25f) / sx,
-                        (float(turned_h) + 0.25f) / sy};
-    SDL_SetTextureAlphaMod(turned, alpha(opacity));
-    SDL_RenderCopyF(renderer_, turned, nullptr, &box);
+bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
+                          std::uint8_t alpha) {
+    // In output pixels, where and how large SDL would draw it: its rounding down.
+    const int w = int(size.x * scale_x_);
+    const int h = int(size.y * scale_y_);
+    if (w <= 0 || h <= 0) return false;
+    const float left = std::floor((centre.x - size.x / 2.0f) * scale_x_);
+    const float top = std::floor((centre.y - size.y / 2.0f) * scale_y_);
+    const bool turned = std::fmod(degrees, 360.0) != 0.0;
+    if (turned && (w > kMaxTurnedSide || h > kMaxTurnedSide)) {
+        return draw_turned_here(picture, src, left, top, w, h, degrees, alpha);
+    }
+    const int whole_degrees = turned ? int(std::lround(degrees)) % 360 : 0;
+    const bool as_is = w == src.w && h == src.h && whole_degrees == 0;
+    const bool keeps_fade = w <= kMaxFadedSide && h <= kMaxFadedSide;
+    const int step = keeps_fade ? std::min(255, (alpha + kFadeStep / 2) / kFadeStep * kFadeStep) : alpha;
+    const bool fades = keeps_fade && step < 255;
+    // The faded copy, else the copy at the drawn size and turn (made from the picture),
+    // faded if need be; the picture itself where it is drawn as it is.
+    const KeptTextures::Key key{&picture, src.x, w, h, whole_degrees, 255};
+    const KeptTextures::Key faded{&picture, src.x, w, h, whole_degrees, step};
+    SDL_Texture* copy = fades ? kept_.find(faded) : nullptr;
+    SDL_Rect part = src;
+    if (!copy) {
+        copy = as_is ? texture(picture) : kept_.find(key);
+        if (!copy) {
+            SDL_Texture* const original = texture(picture);
+            if (!original) return false;
+            copy = make_copy(key, original, src, true, whole_degrees, 255);
+        }
+        if (copy && !as_is) part = whole_of(copy);
+        if (copy && fades) copy = make_copy(faded, copy, part, false, 0, Uint8(step));
+    }
+    if (copy && (fades || !as_is)) part = whole_of(copy);
+    if (!copy) return false;
+    SDL_SetTextureBlendMode(copy, picture.opaque && step == 255 && !turned ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(copy, keeps_fade ? 255 : Uint8(step));
+    if (!turned) {
+        copy_unscaled(copy, part, left, top);
+        return true;
+    }
+    // A turned copy's box is centred where the picture's centre is.
+    copy_unscaled(copy, part, std::round(centre.x * scale_x_ - float(part.w) / 2.0f),
+                  std::round(centre.y * scale_y_ - float(part.h) / 2.0f));
     return true;
 }
 
-SDL_Texture* SdlDrawer::turned_picture(SDL_Texture* picture, const SDL_Rect& src, int w, int h, int degrees) {
-    const auto key = std::make_tuple(picture, src.x, w, h, degrees);
-    if (auto it = turned_.find(key); it != turned_.end()) return it->second;
-    const double radians = degrees * std::numbers::pi / 180.0;
-    const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
-    // Even sides keep the picture's centre on the box's centre.
-    const int box_w = 2 * int(std::ceil((w * c + h * s) / 2.0)) + 2;
-    const int box_h = 2 * int(std::ceil((w * s + h * c) / 2.0)) + 2;
-    const long long bytes = 4LL * box_w * box_h;
-    if (turned_bytes_ + bytes > kMaxTurnedBytes) forget_turned_pictures();
-    SDL_Texture* turned =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box_w, box_h);
-    if (!turned) return nullptr;
+SDL_Texture* SdlDrawer::make_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, bool scales,
+                                  double degrees, std::uint8_t alpha) {
+    // `src` of `from` is drawn at the key's size, or at its own where it is a kept copy.
+    const int drawn_w = scales ? key.w : src.w, drawn_h = scales ? key.h : src.h;
+    int box_w = drawn_w, box_h = drawn_h;
+    if (degrees != 0.0) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+        // Even sides keep the picture's centre on the box's centre.
+        box_w = 2 * int(std::ceil((drawn_w * c + drawn_h * s) / 2.0)) + 2;
+        box_h = 2 * int(std::ceil((drawn_w * s + drawn_h * c) / 2.0)) + 2;
+    }
+    const long long bytes = texture_bytes(box_w, box_h);
+    if (!kept_.make_room(bytes)) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box_w, box_h);
+    if (!copy) return nullptr;
     SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, turned) != 0) {
-        SDL_DestroyTexture(turned);
+    if (SDL_SetRenderTarget(renderer_, copy) != 0) {
+        SDL_DestroyTexture(copy);
         return nullptr;
     }
-    // Copied as it is, transparency included; the blending happens when the box is drawn.
+    // Copied as it is, transparency included, faded by `alpha`; the blending happens when
+    // the copy is drawn.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureAlphaMod(picture, 255);
-    const SDL_Rect dst{(box_w - w) / 2, (box_h - h) / 2, w, h};
-    SDL_RenderCopyEx(renderer_, picture, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_BlendMode from_blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(from, &from_blend);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(from, alpha);
+    const SDL_Rect dst{(box_w - drawn_w) / 2, (box_h - drawn_h) / 2, drawn_w, drawn_h};
+    SDL_RenderCopyEx(renderer_, from, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(from, from_blend);
+    SDL_SetTextureAlphaMod(from, 255);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureBlendMode(turned, SDL_BLENDMODE_BLEND);
-    turned_[key] = turned;
-    turned_bytes_ += bytes;
-    return turned;
+    kept_.keep(key, copy, bytes);
+    return copy;
 }
 
-void SdlDrawer::forget_turned_pictures() {
-    for (auto& [key, turned] : turned_) SDL_DestroyTexture(turned);
-    turned_.clear();
-    turned_bytes_ = 0;
+bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float left, float top, int w, int h,
+                                 double degrees, std::uint8_t alpha) {
+    PictureTurner* turn = turner(picture, src, w, h);
+    if (!turn) return false;
+    const PictureTurner::Box box = turn->box(degrees);
+    SDL_Texture* out = scratch(box.w, box.h);
+    if (!out) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    const SDL_Rect locked{0, 0, box.w, box.h};
+    if (SDL_LockTexture(out, &locked, &pixels, &pitch) != 0) return false;
+    const std::vector<PictureTurner::Run>& runs = turn->turn(degrees, static_cast<std::uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(out);
+    SDL_SetTextureAlphaMod(out, alpha);
+    for (const PictureTurner::Run& run : runs) {
+        copy_unscaled(out, {run.x, run.y, run.w, run.h}, left + float(box.x + run.x), top + float(box.y + run.y));
+    }
+    return true;
+}
+
+PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, int h) {
+    const auto key = std::make_tuple(&picture, src.x, w, h);
+    if (auto it = turners_.find(key); it != turners_.end()) return it->second.get();
+    // The picture's frame scaled once to its drawn size, as SDL scales it at a draw. Its
+    // pixels go to the turner alone: no texture of the full-size picture is kept for it.
+    SDL_Surface* pixels = take_pixels(picture);
+    if (!pixels) return nullptr;
+    const Uint32 format = pixels->format->format;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    bool made = scaled && SDL_SoftStretchLinear(pixels, &src, scaled, nullptr) == 0;
+    SDL_FreeSurface(pixels);
+    std::vector<std::uint32_t> turned_from(std::size_t(w) * std::size_t(h));
+    made = made && SDL_ConvertPixels(w, h, format, scaled->pixels, scaled->pitch, SDL_PIXELFORMAT_ARGB8888,
+                                     turned_from.data(), w * 4) == 0;
+    if (scaled) SDL_FreeSurface(scaled);
+    if (!made) return nullptr;
+    if (turners_.size() >= kMaxTurners) turners_.clear();
+    return (turners_[key] = std::make_unique<PictureTurner>(std::move(turned_from), w, h)).get();
+}
+
+SDL_Texture* SdlDrawer::scratch(int w, int h) {
+    if (scratch_ && w <= scratch_w_ && h <= scratch_h_) return scratch_;
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_w_ = std::max(w, scratch_w_);
+    scratch_h_ = std::max(h, scratch_h_);
+    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_, scratch_h_);
+    if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+    return scratch_;
+}
+
+void SdlDrawer::copy_unscaled(SDL_Texture* texture, const SDL_Rect& src, float left, float top) {
+    // A quarter pixel beyond, so that the renderer's rounding down lands on whole pixels.
+    const SDL_FRect box{(left + 0.25f) / scale_x_, (top + 0.25f) / scale_y_, (float(src.w) + 0.25f) / scale_x_,
+                        (float(src.h) + 0.25f) / scale_y_};
+    SDL_RenderCopyF(renderer_, texture, &src, &box);
 }
 
 SDL_Texture* SdlDrawer::text_texture(const DrawItem& item, int pixel_size, int& w, int& h) {
@@ -226,6 +420,12 @@ void SdlDrawer::draw_text(const DrawItem& item, Vec2 anchor) {
     if (item.align == TextAlign::right) left = anchor.x - fw;
     const SDL_FRect dst{left, anchor.y - fh / 2.0f, fw, fh};
     SDL_SetTextureAlphaMod(tex, alpha(item.opacity, item.colour.a));
+    // Made at the size it shows in the window: drawn unscaled where the renderer would
+    // otherwise round it a pixel off.
+    if (software_ && std::lround(fw * scale_x_) == w && std::lround(fh * scale_y_) == h) {
+        copy_unscaled(tex, {0, 0, w, h}, std::floor(dst.x * scale_x_), std::floor(dst.y * scale_y_));
+        return;
+    }
     SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }
 

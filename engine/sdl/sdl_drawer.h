@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
 #include "engine/draw_list.h"
+#include "engine/sdl/kept_textures.h"
+#include "engine/sdl/picture_turner.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -32,17 +37,45 @@ public:
     void set_text_scale(float scale) { text_scale_ = scale; }
 
 private:
-    SDL_Texture* texture(const std::string& name);
+    // A picture's texture is made at its first draw that needs it; until then its pixels
+    // wait, read at the first sight of its name. A large one that no draw has needed for a
+    // while is let go, and read again when it is wanted.
+    struct Picture {
+        std::string name;
+        SDL_Surface* pixels = nullptr;
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;  // none where the file could not be read
+        long long used_at = 0;  // the frame it last made a copy or was drawn
+        bool opaque = false;
+        // Every pixel the same: drawn as a fill.
+        bool uniform = false;
+        Colour colour{};
+    };
+    Picture& picture(const std::string& name);
+    SDL_Surface* load_pixels(const std::string& name) const;
+    SDL_Surface* take_pixels(Picture& picture);
+    SDL_Texture* texture(Picture& picture);
     TTF_Font* font(int pixel_size);
     SDL_Texture* text_texture(const DrawItem& item, int pixel_size, int& w, int& h);
-    void draw_sprite(const DrawItem& item, Vec2 centre);
+    // Draws items[index]; returns how many items after it were drawn with it.
+    std::size_t draw_sprite(const DrawList& items, std::size_t index, Vec2 centre);
     void draw_text(const DrawItem& item, Vec2 anchor);
     void draw_rect(const DrawItem& item, Vec2 centre);
-    // Draws a turned picture from the kept ones; false where it is too large to keep.
-    bool draw_kept_turn(SDL_Texture* picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
-                        float opacity);
-    SDL_Texture* turned_picture(SDL_Texture* picture, const SDL_Rect& src, int w, int h, int degrees);
-    void forget_turned_pictures();
+    // The software renderer's way: every picture from a copy kept at the size, turn and
+    // fade it is drawn at, or turned here; false where no such copy can be had.
+    bool draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees, std::uint8_t alpha);
+    bool draw_turned_here(Picture& picture, const SDL_Rect& src, float left, float top, int w, int h,
+                          double degrees, std::uint8_t alpha);
+    // Makes and keeps `src` of `from`, scaled to the key's size (or at its own), turned
+    // and faded.
+    SDL_Texture* make_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, bool scales,
+                           double degrees, std::uint8_t alpha);
+    void release_unused_pictures();
+    PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h);
+    SDL_Texture* scratch(int w, int h);
+    // Copies `texture` onto whole output pixels from its top left at `left`, `top`, so that
+    // the renderer's rounding lands on them and nothing is scaled.
+    void copy_unscaled(SDL_Texture* texture, const SDL_Rect& src, float left, float top);
 
     SDL_Renderer* renderer_;
     std::filesystem::path assets_dir_;
@@ -50,19 +83,23 @@ private:
     float pixels_per_unit_ = 1.0f;
     Vec2 last_view_centre_{};
     Vec2 output_size_{};
-    std::map<std::string, SDL_Texture*> textures_;
+    std::map<std::string, Picture> pictures_;
     std::map<int, TTF_Font*> fonts_;
     struct CachedText {
         SDL_Texture* texture;
         int w, h;
     };
     std::map<std::tuple<std::string, int, unsigned>, CachedText> texts_;
-    // SDL's software renderer turns a picture pixel by pixel at every draw, which is most
-    // of its frame when a dash leaves its trail: small turned pictures are kept, turned
-    // once, by picture, frame, drawn size in pixels and whole degree.
+    // SDL's software renderer scales, turns and fades a picture pixel by pixel at every
+    // draw, through temporary pictures and its slowest blits: most of a frame where a
+    // turning light is in view or a dash leaves its trail.
     bool software_ = false;
-    std::map<std::tuple<SDL_Texture*, int, int, int, int>, SDL_Texture*> turned_;
-    long long turned_bytes_ = 0;
+    long long frame_ = 0;
+    float scale_x_ = 1.0f, scale_y_ = 1.0f;
+    KeptTextures kept_;
+    std::map<std::tuple<const Picture*, int, int, int>, std::unique_ptr<PictureTurner>> turners_;
+    SDL_Texture* scratch_ = nullptr;
+    int scratch_w_ = 0, scratch_h_ = 0;
 };
 
 }  // namespace engine

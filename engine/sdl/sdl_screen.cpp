@@ -94,27 +94,29 @@ bool has_graphics_device() {
 }
 #endif
 
-// Without a graphics card, OpenGL is drawn by a software rasteriser that takes tens of
-// megabytes and a slow start for the same picture that SDL's own software renderer draws.
-// A driver the player names is kept. True when software drawing was chosen here.
-bool prefer_software_without_graphics_device() {
-#ifdef __EMSCRIPTEN__
-    // A browser shows no device nodes, and its WebGL is the page's own drawing.
-    return false;
-#else
-    const char* forced_software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
-    const bool software_gl = forced_software && std::string(forced_software) != "0";
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || (has_graphics_device() && !software_gl)) return false;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    // Else SDL would put the software picture on the screen through OpenGL after all.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return true;
-#endif
+// SDL's software renderer shows its picture through the window's own surface: else SDL
+// would put it on the screen through OpenGL after all, tens of megabytes more and a
+// slower start. A setting of the player's own is kept.
+void show_software_drawing_through_window_surface() {
+    if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
-bool is_software(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+// Without a graphics card, OpenGL is drawn by a software rasteriser that takes tens of
+// megabytes and a slow start for the same picture that SDL's own software renderer draws,
+// which keeps within the frame budget here. A driver the player names is kept.
+void prefer_software_without_graphics_device() {
+#ifndef __EMSCRIPTEN__
+    // A browser shows no device nodes, and its WebGL is the page's own drawing.
+    if (const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        if (SDL_strcasecmp(named, "software") == 0) show_software_drawing_through_window_surface();
+        return;
+    }
+    const char* forced_software = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    const bool software_gl = forced_software && std::string(forced_software) != "0";
+    if (has_graphics_device() && !software_gl) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    show_software_drawing_through_window_surface();
+#endif
 }
 
 }  // namespace
@@ -233,17 +235,16 @@ bool SdlWindow::open(bool fullscreen, std::string& error) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     }
-    software_by_choice_ = prefer_software_without_graphics_device();
+    prefer_software_without_graphics_device();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        show_software_drawing_through_window_surface();
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer_) {
         error = SDL_GetError();
         return false;
     }
-    software_by_choice_ = software_by_choice_ && is_software(renderer_);
     start_drawing();
     // A gamepad is a bonus: without the subsystem the keyboard still plays.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -256,30 +257,6 @@ void SdlWindow::start_drawing() {
     waits_for_screen_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) && std::string(info.name) != "software";
     SDL_RenderSetLogicalSize(renderer_, kViewW, kViewH);
     drawer_ = std::make_unique<SdlDrawer>(renderer_, assets_dir_);
-}
-
-// Software drawing was chosen for its small footprint, but a large maze or a large
-// fullscreen window can be more than it draws in time: any other renderer, even OpenGL
-// drawn in software, is then the smoother game. Pictures load again as they are drawn.
-void SdlWindow::leave_software_drawing() {
-    software_by_choice_ = false;
-    drawer_.reset();
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    for (int i = 0; i < SDL_GetNumRenderDrivers() && !renderer_; ++i) {
-        SDL_RendererInfo driver{};
-        if (SDL_GetRenderDriverInfo(i, &driver) != 0 || std::string(driver.name) == "software") continue;
-        renderer_ = SDL_CreateRenderer(window_, i, SDL_RENDERER_PRESENTVSYNC);
-    }
-    if (renderer_) {
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(renderer_, &info);
-        std::fprintf(stderr, "blindspot: software drawing falls behind the screen here; drawing with %s from now on\n",
-                     info.name);
-    } else {
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    start_drawing();
 }
 
 Vec2 SdlWindow::window_to_view(float x, float y) const {
@@ -402,7 +379,6 @@ bool SdlWindow::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_W
 void SdlWindow::toggle_fullscreen() { SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP); }
 
 void SdlWindow::render(const Engine& engine, const DrawList& overlay) {
-    render_started_ = std::chrono::steady_clock::now();
     int out_w = 0, out_h = 0;
     SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
     drawer_->set_text_scale(std::max(1.0f, std::min(float(out_w) / kViewW, float(out_h) / kViewH)));
@@ -414,12 +390,6 @@ void SdlWindow::present() {
     SDL_DisplayMode mode{};
     const int rate = SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
     const std::chrono::duration<double> interval(1.0 / rate);
-    // Only while the player looks at the window: the change makes the window anew, which
-    // would take the focus back from another window.
-    if (software_by_choice_ && active()) {
-        const std::chrono::duration<double> drawing = std::chrono::steady_clock::now() - render_started_;
-        if (draw_pace_.falls_behind(drawing.count(), interval.count())) leave_software_drawing();
-    }
 #ifndef __EMSCRIPTEN__
     // In a page the browser's animation frames set the pace; a wait there would block it.
     if (!waits_for_screen_) pace_to_screen(std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval));

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/draw_pace.h"
 #include "engine/engine.h"
 #include "engine/pad_state.h"
 #include "engine/sdl/sdl_drawer.h"
@@ -88,16 +87,12 @@ private:
     int finger_number(long long sdl_finger);
     void stick_to_dpad(Vec2 stick, PadInput& pad);
     void start_drawing();
-    void leave_software_drawing();
     void pace_to_screen(std::chrono::steady_clock::duration interval);
 
     std::filesystem::path assets_dir_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool waits_for_screen_ = false;
-    bool software_by_choice_ = false;
-    DrawPace draw_pace_;
-    std::chrono::steady_clock::time_point render_started_{};
     std::chrono::steady_clock::time_point next_present_{};
     std::unique_ptr<SdlDrawer> drawer_;
     std::map<long long, int> fingers_;

@@ -2,7 +2,9 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 
@@ -297,6 +299,65 @@ TEST(Physics, WallsStopTheBody) {
     f.steps(120);
     EXPECT_LT(f.agent.position().x, 200.0f - 60.0f - 35.0f);
 }
+
+// Walls share one body in the world: each stands where its own object is, turned with it,
+// and leaves the world while stopped or once freed.
+struct WallCase {
+    const char* name;
+    std::function<void(PhysicsFixture&, engine::Node& holder, engine::StaticBody& wall)> before, after;
+    float stops_before;  // the agent's x no further than this, or no wall in the way when 0
+};
+
+class WallsInTheWay : public ::testing::TestWithParam<WallCase> {};
+
+TEST_P(WallsInTheWay, StopTheBodyWhereTheyStand) {
+    const WallCase& c = GetParam();
+    PhysicsFixture f;
+    auto& holder = f.tree.make<Node>("Holder");
+    auto& wall = holder.make<engine::StaticBody>("Door", Vec2{60, 240});
+    wall.set_position({250, 0});
+    if (c.before) c.before(f, holder, wall);
+    f.go();
+    if (c.after) c.after(f, holder, wall);
+    f.driver.velocity = {400, 0};
+    f.steps(120);
+    if (c.stops_before > 0.0f) {
+        EXPECT_LT(f.agent.position().x, c.stops_before) << c.name;
+        EXPECT_GT(f.agent.position().x, c.stops_before - 10.0f) << c.name;
+    } else {
+        EXPECT_GT(f.agent.position().x, 400.0f) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallsInTheWay,
+    ::testing::Values(
+        WallCase{"standing", {}, {}, 250.0f - 30.0f - 35.0f},
+        WallCase{"turned", [](PhysicsFixture&, Node&, engine::StaticBody& w) { w.set_rotation(1.5707964f); }, {},
+                 250.0f - 120.0f - 35.0f},
+        WallCase{"under a moved parent",
+                 [](PhysicsFixture&, Node& holder, engine::StaticBody&) { holder.set_position({-100, 0}); }, {},
+                 150.0f - 30.0f - 35.0f},
+        WallCase{"stopped", {}, [](PhysicsFixture&, Node& holder, engine::StaticBody&) { holder.set_suspended(true); },
+                 0.0f},
+        WallCase{"stopped and going again", {},
+                 [](PhysicsFixture& f, Node& holder, engine::StaticBody&) {
+                     holder.set_suspended(true);
+                     f.steps(2);
+                     holder.set_suspended(false);
+                 },
+                 250.0f - 30.0f - 35.0f},
+        WallCase{"freed", {},
+                 [](PhysicsFixture& f, Node&, engine::StaticBody& w) {
+                     w.free();
+                     f.steps(1);
+                 },
+                 0.0f}),
+    [](const ::testing::TestParamInfo<WallCase>& param) {
+        std::string name = param.param.name;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 TEST(Physics, ASensorOverWallsReportsOnlyTheRigidBody) {
     PhysicsFixture f;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kSide = 200;
 constexpr SDL_Colour kBackground{12, 16, 28, 255};
 
 std::vector<Uint8> read_rgba(SDL_Surface* surface) {
@@ -28,15 +27,31 @@ std::vector<Uint8> read_rgba(SDL_Surface* surface) {
     return pixels;
 }
 
-// The picture drawn by the game's drawer, turned by `degrees`.
-std::vector<Uint8> drawn_by_the_game(const char* picture, double degrees, float opacity) {
-    engine::SdlOffscreen screen(blindspot::BlindspotGame::assets_directory(), kSide, kSide);
+// One picture drawn in the middle of a square output.
+struct Draw {
+    const char* picture;
+    engine::Vec2 size;
+    double degrees;
+    float opacity;
+    int side;
+    int layers = 1;  // drawn this many times over itself
+};
+
+void PrintTo(const Draw& d, std::ostream* out) {
+    *out << d.picture << " at " << d.size.x << " x " << d.size.y << ", " << d.degrees << " degrees, opacity "
+         << d.opacity << ", " << d.layers << " layer(s)";
+}
+
+// The picture drawn by the game's drawer, from the copies it keeps.
+std::vector<Uint8> drawn_by_the_game(const Draw& d) {
+    engine::SdlOffscreen screen(blindspot::BlindspotGame::assets_directory(), d.side, d.side);
     engine::DrawItem item;
-    item.world = engine::Transform::make({100.0f, 100.0f}, float(degrees * std::numbers::pi / 180.0), {1.0f, 1.0f});
-    item.size = {80.0f, 80.0f};
-    item.texture = picture;
-    item.opacity = opacity;
-    screen.render_region({item}, {0.0f, 0.0f}, 1.0f);
+    const float middle = float(d.side) / 2.0f;
+    item.world = engine::Transform::make({middle, middle}, float(d.degrees * std::numbers::pi / 180.0), {1.0f, 1.0f});
+    item.size = d.size;
+    item.texture = d.picture;
+    item.opacity = d.opacity;
+    screen.render_region(engine::DrawList(std::size_t(d.layers), item), {0.0f, 0.0f}, 1.0f);
     TempDir dir;
     std::string error;
     EXPECT_TRUE(screen.save_png(dir / "shot.png", error)) << error;
@@ -46,18 +61,21 @@ std::vector<Uint8> drawn_by_the_game(const char* picture, double degrees, float 
     return pixels;
 }
 
-// The same picture turned by SDL's software renderer itself, at every draw.
-std::vector<Uint8> drawn_by_sdl(const char* picture, double degrees, float opacity) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+// The same picture scaled, turned and faded by SDL's software renderer itself, at every draw.
+std::vector<Uint8> drawn_by_sdl(const Draw& d) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, d.side, d.side, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer);
     SDL_Texture* texture =
-        IMG_LoadTexture(renderer, (blindspot::BlindspotGame::assets_directory() / "images" / picture).c_str());
+        IMG_LoadTexture(renderer, (blindspot::BlindspotGame::assets_directory() / "images" / d.picture).c_str());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, Uint8(std::lround(opacity * 255.0f)));
-    const SDL_FRect box{60.0f, 60.0f, 80.0f, 80.0f};
-    SDL_RenderCopyExF(renderer, texture, nullptr, &box, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureAlphaMod(texture, Uint8(std::lround(d.opacity * 255.0f)));
+    const float middle = float(d.side) / 2.0f;
+    const SDL_FRect box{middle - d.size.x / 2.0f, middle - d.size.y / 2.0f, d.size.x, d.size.y};
+    for (int layer = 0; layer < d.layers; ++layer) {
+        SDL_RenderCopyExF(renderer, texture, nullptr, &box, d.degrees, nullptr, SDL_FLIP_NONE);
+    }
     SDL_RenderFlush(renderer);
     std::vector<Uint8> pixels = read_rgba(surface);
     SDL_DestroyTexture(texture);
@@ -66,41 +84,66 @@ std::vector<Uint8> drawn_by_sdl(const char* picture, double degrees, float opaci
     return pixels;
 }
 
-struct Turn {
-    double degrees;
-    float opacity;
-};
+class SdlDrawerKeptCopies : public ::testing::TestWithParam<Draw> {};
 
-TEST(SdlDrawer, AKeptTurnedPictureLooksAsSdlTurningItAtEveryDraw) {
+TEST_P(SdlDrawerKeptCopies, LookAsSdlScalingTurningAndFadingAtEveryDraw) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    for (const Turn turn : {Turn{30, 1.0f}, Turn{137, 1.0f}, Turn{-75, 1.0f}, Turn{200, 0.5f}}) {
-        const std::vector<Uint8> game = drawn_by_the_game("PlayerMain.png", turn.degrees, turn.opacity);
-        const std::vector<Uint8> sdl = drawn_by_sdl("PlayerMain.png", turn.degrees, turn.opacity);
-        ASSERT_EQ(game.size(), sdl.size());
-        // The two may place the picture a pixel apart: each pixel is matched within a pixel.
-        int far_off = 0, lit = 0;
-        for (int y = 1; y < kSide - 1; ++y) {
-            for (int x = 1; x < kSide - 1; ++x) {
-                const std::size_t at = std::size_t(y * kSide + x) * 4;
-                int nearest = 255;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const std::size_t near = std::size_t((y + dy) * kSide + x + dx) * 4;
-                        int off = 0;
-                        for (int c = 0; c < 3; ++c) off = std::max(off, std::abs(int(game[at + c]) - int(sdl[near + c])));
-                        nearest = std::min(nearest, off);
-                    }
+    const Draw& d = GetParam();
+    const std::vector<Uint8> game = drawn_by_the_game(d);
+    const std::vector<Uint8> sdl = drawn_by_sdl(d);
+    ASSERT_EQ(game.size(), sdl.size());
+    // The two may place the picture a pixel apart: each pixel is matched within a pixel.
+    const int side = d.side;
+    int far_off = 0, lit = 0;
+    long long off_in_all = 0;
+    for (int y = 1; y < side - 1; ++y) {
+        for (int x = 1; x < side - 1; ++x) {
+            const std::size_t at = std::size_t(y * side + x) * 4;
+            int nearest = 255;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const std::size_t near = std::size_t((y + dy) * side + x + dx) * 4;
+                    int off = 0;
+                    for (int c = 0; c < 3; ++c) off = std::max(off, std::abs(int(game[at + c]) - int(sdl[near + c])));
+                    nearest = std::min(nearest, off);
                 }
-                far_off += nearest > 24;
-                lit += sdl[at] != kBackground.r || sdl[at + 1] != kBackground.g || sdl[at + 2] != kBackground.b;
             }
+            far_off += nearest > 24;
+            off_in_all += nearest;
+            lit += sdl[at] != kBackground.r || sdl[at + 1] != kBackground.g || sdl[at + 2] != kBackground.b;
         }
-        // A dark fringe, a filled box, a wrong turn or a shifted picture would be off over
-        // much of the picture.
-        EXPECT_GT(lit, 3000) << turn.degrees << " degrees";
-        EXPECT_LT(far_off, lit / 100) << turn.degrees << " degrees at opacity " << turn.opacity;
     }
+    // A dark fringe, a filled box, a wrong turn or fade or a shifted picture would be off
+    // over much of the picture.
+    EXPECT_GT(lit, int(d.size.x * d.size.y) / 10);
+    EXPECT_LT(far_off, lit / 100);
+    // A fade or a cover a little off shows as a difference everywhere; rounding (a fill
+    // blends a level apart from a copy) stays within about a level.
+    EXPECT_LT(double(off_in_all) / lit, 2.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, SdlDrawerKeptCopies,
+    ::testing::Values(
+        // The agent, kept turned by whole degree, and faded as its dash trail is.
+        Draw{"PlayerMain.png", {80, 80}, 30, 1.0f, 200}, Draw{"PlayerMain.png", {80, 80}, 137, 1.0f, 200},
+        Draw{"PlayerMain.png", {80, 80}, -75, 1.0f, 200}, Draw{"PlayerMain.png", {80, 80}, 200, 0.5f, 200},
+        Draw{"PlayerShadow.png", {80, 80}, 63, 0.37f, 200},
+        // Turning lights, turned by the drawer itself where their beams show.
+        Draw{"Redlight6.png", {600, 600}, 17.3, 1.0f, 900}, Draw{"Redlight7.png", {600, 600}, -141.6, 1.0f, 900},
+        Draw{"Redlight6.png", {600, 600}, 250.05, 0.6f, 900},
+        // Kept at their drawn size unturned: a wall, an opaque background; a picture of one
+        // colour is drawn as a fill.
+        Draw{"Wall.png", {120, 120}, 0, 1.0f, 200}, Draw{"CaughtMark.png", {179.2f, 179.2f}, 0, 1.0f, 300},
+        Draw{"MenuBackground.png", {300, 135}, 0, 1.0f, 400},
+        Draw{"MenuBackground.png", {300, 135}, 0, 0.4f, 400}, Draw{"PanelWide.png", {300, 135}, 0, 0.6f, 400},
+        // Three layers of it over the title, as the privacy notice's backdrop: one fill.
+        Draw{"PanelWide.png", {300, 135}, 0, 1.0f, 400, 3}),
+    [](const ::testing::TestParamInfo<Draw>& param) {
+        std::string name = std::string(param.param.picture).substr(0, std::string(param.param.picture).find('.')) + "_" +
+                           std::to_string(param.index);
+        return name;
+    });
 
 }  // namespace

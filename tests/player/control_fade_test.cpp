@@ -2,6 +2,7 @@
 
 #include "app/harness.h"
 #include "app/pad_controls.h"
+#include "engine/physics_bodies.h"
 #include "engine/sprite.h"
 #include "game/game_room.h"
 #include "player/control_fade.h"
@@ -150,6 +151,27 @@ TEST_F(ControlsStepAside, AHeldJoystickFadesOverTheAgent) {
     hold_agent_at(joystick);
     EXPECT_FLOAT_EQ(picture("Joystick/Base"), kFaint) << "the agent beneath a held joystick";
     h.release();
+}
+
+// Lights that stay where they were built keep their footprints; a moving one's is read
+// wherever it has gone.
+TEST_F(ControlFadeAcrossLevels, AMovingLightIsFollowed) {
+    start(1);
+    ASSERT_FLOAT_EQ(stealth_button(), kFull);
+    engine::SensorArea* moving = nullptr;
+    for (const DetectLight& light : room().DetectLightArray) {
+        if (light.LightClass == DetectLight::MovingLight) moving = light.light_object();
+    }
+    ASSERT_NE(moving, nullptr);
+    const engine::Vec2 away = moving->world_position();
+    const engine::Vec2 beneath = h.node("Game_room/GameInterface/StealthButton").world_position();
+    g().LevelPaused = true;
+    moving->set_position(moving->position() + (beneath - away));
+    h.frames(30);
+    EXPECT_FLOAT_EQ(stealth_button(), kFaint);
+    moving->set_position(moving->position() - (beneath - away));
+    h.frames(30);
+    EXPECT_FLOAT_EQ(stealth_button(), kFull);
 }
 
 }  // namespace
