@@ -20,14 +20,6 @@ using G = GlobalVariableScope;
 
 std::ostream& seconds(std::ostream& out, double t) { return out << std::fixed << std::setprecision(2) << t << " s"; }
 
-// The first light whose catch condition holds, if the level was lost to one.
-std::optional<std::size_t> catching_light(const game_room& room, const G& g) {
-    for (std::size_t i = 0; i < room.DetectLightArray.size(); ++i) {
-        if (detect_light_catches(room.DetectLightArray[i], g.PlayerStatus)) return i;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 AutoplayResult autoplay_level(Harness& h, int level, const bot::PlayerOptions& options) {
@@ -43,13 +35,13 @@ AutoplayResult autoplay_level(Harness& h, int level, const bot::PlayerOptions& o
         result.way = player.way().cells();
         result.way_length = player.way().length();
         result.figures = trace.figures();
-        if (!result.accomplished && g.PlayerGameStatus == G::PlayerGameStatusFailed) {
-            if (const auto index = catching_light(*room, g)) {
-                const DetectLight& light = room->DetectLightArray[*index];
-                const Vec2 at = light.light_object()->position() - game_room::kLevelOrigin;
-                result.caught_by = CaughtBy{static_cast<int>(*index), bot::light_kind_name(light.LightClass),
-                                            static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
-            }
+        result.gave_up = !result.accomplished && g.PlayerGameStatus == G::PlayerGameStatusProceeding;
+        // The light the detection sweep named, even in a frame that completed a stealth entry.
+        if (!result.accomplished && g.PlayerGameStatus == G::PlayerGameStatusFailed && room->CatchingLight >= 0) {
+            const DetectLight& light = room->DetectLightArray[static_cast<std::size_t>(room->CatchingLight)];
+            const Vec2 at = light.light_object()->position() - game_room::kLevelOrigin;
+            result.caught_by = CaughtBy{room->CatchingLight, bot::light_kind_name(light.LightClass),
+                                        static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
         }
     }
     result.clock = g.PlayerConsumedTime;
@@ -60,6 +52,10 @@ AutoplayResult autoplay_level(Harness& h, int level, const bot::PlayerOptions& o
 int run_autoplay(Harness& h, int level, std::ostream& out, const bot::PlayerOptions& options) {
     const AutoplayResult result = autoplay_level(h, level, options);
     out << "level " << level << ": ";
+    if (result.gave_up) {
+        seconds(out << "gave up at ", result.clock) << ": no safe way on\n";
+        return 1;
+    }
     if (!result.accomplished) {
         seconds(out << "failed at ", result.clock);
         if (const auto& c = result.caught_by) {
@@ -92,7 +88,7 @@ int run_careful_catalogue(double frame_delta, std::ostream& out, bool stealth) {
                 ++won;
                 seconds(out << " ", p.clock) << " " << p.stars << "*";
             } else {
-                seconds(out << " failed at ", p.clock);
+                seconds(out << (p.gave_up ? " gave up at " : " failed at "), p.clock);
             }
             out << (&p == &plays.back() ? ";" : ",");
         }

@@ -16,8 +16,9 @@ namespace blindspot {
 // finger on the joystick, taps on the stealth button and on the hint panel's close
 // button. It reads the maze, the objectives and the lights from the built level and
 // plans from them. Prints one line, "level N: accomplished in T s, S stars" or
-// "level N: failed at T s: caught by light I (kind) at (x, y)"; returns 0 on a win and 1
-// otherwise.
+// "level N: failed at T s: caught by light I (kind) at (x, y)", or "level N: gave up at
+// T s: no safe way on" when it stopped with the level still in play; returns 0 on a win and
+// 1 otherwise.
 int run_autoplay(Harness& h, int level, std::ostream& out, const bot::PlayerOptions& options = {});
 
 // The same play without the printed line, for tools that judge levels.
@@ -32,6 +33,8 @@ struct AutoplayResult {
     double clock = 0.0;  // the level clock at the outcome
     int stars = 0;
     std::optional<CaughtBy> caught_by;
+    // The level still in play, but the player found no safe way on and stopped.
+    bool gave_up = false;
     // The way the player chose: the cells its route passes, in order, and the route's length.
     std::vector<std::pair<int, int>> way;
     float way_length = 0.0f;

@@ -65,6 +65,21 @@ TEST(Autoplay, NamesTheLightThatCaughtTheAgent) {
         << out.str();
 }
 
+// A light that flashes a twentieth of a second after it is touched, across the only way:
+// the bot stands and gives up with the level still in play, and says so rather than
+// calling it a failure.
+TEST(Autoplay, SaysItGaveUpWhenItFindsNoSafeWayOn) {
+    LevelDescription level = *level_description(1);
+    level.Hints.clear();
+    level.Lights = {InteractionLightDescription{1, {600.0f, 600.0f}, 0.0, 0.05, 5.0, 5.1}};
+    Harness h;
+    h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &level;
+    std::ostringstream out;
+    EXPECT_EQ(run_autoplay(h, 1, out), 1);
+    EXPECT_TRUE(std::regex_match(out.str(), std::regex(R"(level 1: gave up at \d+\.\d\d s: no safe way on\n)"))) << out.str();
+    EXPECT_EQ(h.g().PlayerGameStatus, GlobalVariableScope::PlayerGameStatusProceeding);
+}
+
 TEST(Autoplay, ReportsALevelWithoutDescriptionAsFailed) {
     Harness h;
     std::ostringstream out;
