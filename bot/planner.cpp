@@ -513,9 +513,11 @@ std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& obs
 
 std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
                                     int margin) const {
-    // The search tree is kept between searches: a player plans afresh often, and a fresh
-    // tree each time cost more in new pages than in the search.
-    std::vector<SearchNode>& nodes = search_nodes_;
+    // One search tree for every plan of the thread: players plan afresh often, on several
+    // ways, and a tree of millions of nodes grown anew each time cost more in fresh pages
+    // than in the search itself.
+    static thread_local std::vector<SearchNode> tree;
+    std::vector<SearchNode>& nodes = tree;
     nodes.clear();
     nodes.push_back({start, -1, Act::stand});
     std::vector<std::int32_t> layer{0};

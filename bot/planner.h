@@ -128,7 +128,6 @@ private:
         std::int32_t parent;
         Act act;
     };
-    mutable std::vector<SearchNode> search_nodes_;
 
     Route route_;
     PlanStyle style_;
