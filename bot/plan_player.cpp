@@ -176,10 +176,7 @@ void PlanPlayer::choose_way(std::int32_t step, const AgentState& seen) {
     if (ways.empty()) ways = Route::candidates(room_, wall_clearance, wall_clearance, kMostWays);
     std::int32_t best_end = 0;
     for (Route& way : ways) {
-        // At best the agent dashes all the energy it has and gains: 3 s in the tank, 3 s
-        // more from the 6 s at the objectives, a quarter of every second on the move.
-        const double fastest = std::max(0.0, (way.length() - 1800.0) / 175.0) + 6.0;
-        const auto fastest_steps = static_cast<std::int32_t>(fastest / kStepSeconds);
+        const std::int32_t fastest_steps = fewest_steps_to_finish(way.length() - kCountingDistance, seen);
         if (planner_ && plan_ && step + fastest_steps >= best_end) continue;
         auto planner = std::make_unique<Planner>(room_, std::move(way), frame_, style_);
         // Only a plan that ends sooner than the best so far is worth the search.

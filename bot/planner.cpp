@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <numeric>
 #include <tuple>
 #include <unordered_map>
@@ -16,10 +15,6 @@ namespace {
 
 // An interaction light counts the agent in from this far beyond its shape.
 constexpr float kTouchMargin = 1.0f;
-// The info point and the exit count the agent inside this distance of their centres,
-// a shade less than the game does.
-constexpr float kCountingDistance = 150.0f;
-constexpr int kCountedTicks = 186;  // 3 s and a little
 
 constexpr int kDashFull = 3 * kEnergyUnitsPerSecond;
 constexpr int kStealthFull = 12 * kEnergyUnitsPerSecond;
@@ -492,15 +487,18 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
     return true;
 }
 
-// The fewest steps in which the agent could finish from `s`, dashing whatever energy it has
-// and would gain on the way: a state that cannot make the deadline even so is dropped.
-std::int32_t Planner::steps_to_finish_at_best(const AgentState& s) const {
+std::int32_t fewest_steps_to_finish(float distance, const AgentState& s) {
     const double standing = (s.have_info ? 0.0 : (kCountedTicks - s.info_ticks) / static_cast<double>(kTicksPerStep)) +
                             (kCountedTicks - s.exit_ticks) / static_cast<double>(kTicksPerStep);
-    const double remaining = std::max(0, exit_lattice_begin_ - s.lattice);
+    const double remaining = std::max(0.0f, distance) / kLattice;
     const double dash_steps = s.dash / static_cast<double>(kPerStep) + standing / 2.0;
     const double moving = std::max(remaining / 4.0, (remaining - 3.0 * dash_steps) / 1.75);
     return static_cast<std::int32_t>(std::max(0.0, moving + standing));
+}
+
+// A state that cannot make the deadline even so is dropped.
+std::int32_t Planner::steps_to_finish_at_best(const AgentState& s) const {
+    return fewest_steps_to_finish(static_cast<float>(exit_lattice_begin_ - s.lattice) * kLattice, s);
 }
 
 std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& observed, std::int32_t deadline) const {

@@ -44,6 +44,11 @@ struct PlanStyle {
     static PlanStyle of(const PlayerOptions& options);
 };
 
+// The info point and the exit count the agent inside this distance of their centres,
+// a shade less than the game does, for this many ticks (3 s and a little).
+inline constexpr float kCountingDistance = 150.0f;
+inline constexpr int kCountedTicks = 186;
+
 // An interaction light whose cycle runs, with the tick at which it was triggered.
 struct RunningCycle {
     std::uint16_t light = 0;
@@ -76,6 +81,11 @@ struct Plan {
     AgentState start;
     std::vector<PlannedStep> steps;
 };
+
+// The fewest plan steps in which an agent in state `s`, `distance` from where the exit
+// counts it, could finish: dashing all the energy it has and would gain on the way, as no
+// plan can beat.
+std::int32_t fewest_steps_to_finish(float distance, const AgentState& s);
 
 // Knows the route and every light of the built level by heart, and searches the
 // agent's moves along the route in time for the quickest safe way to the end.

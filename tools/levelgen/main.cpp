@@ -52,15 +52,8 @@ std::string report(const Candidate& candidate) {
     return out.str();
 }
 
-// The bot's play of a candidate in the real game, with the star times of its level.
-AutoplayResult bot_play(const Candidate& candidate) {
-    Harness h;
-    h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &candidate.description;
-    return autoplay_level(h, candidate.description.Level);
-}
-
 std::string bot_verdict(const Candidate& candidate) {
-    const AutoplayResult result = bot_play(candidate);
+    const AutoplayResult result = play_candidate(candidate);
     if (!result.accomplished) return "the bot failed";
     return result.stars < 3 ? "the bot won with fewer than three stars" : "";
 }
@@ -193,7 +186,7 @@ int main(int argc, char** argv) {
             if (only) std::cout << "  light " << i << ": " << candidate->light_notes[i] << "\n";
         }
         if (validate) {
-            const AutoplayResult result = bot_play(*candidate);
+            const AutoplayResult result = play_candidate(*candidate);
             std::cout << "  bot: " << (result.accomplished ? "accomplished" : "failed") << " at " << result.clock << " s, "
                       << result.stars << " stars\n";
             if (!result.accomplished || result.stars < 3) ++failures;

@@ -8,6 +8,7 @@
 #include "app/harness.h"
 #include "bot/autoplay.h"
 #include "game/game_room.h"
+#include "report/way_measures.h"
 #include "tools/levelgen/star_times.h"
 
 namespace blindspot::levelgen {
@@ -21,26 +22,18 @@ constexpr int kLeastCarefulWins = 4;
 constexpr double kLeastInPlay = 1.0 / 3.0;
 constexpr double kLeastWander = 1.3;
 
-AutoplayResult play(const Candidate& candidate, const bot::PlayerOptions& options) {
+}  // namespace
+
+AutoplayResult play_candidate(const Candidate& candidate, const bot::PlayerOptions& options) {
     Harness h;
     h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &candidate.description;
     return autoplay_level(h, candidate.description.Level, options);
 }
 
-int grid_distance(const LevelDescription& d) {
-    const auto cell = [](Vec2 p) { return std::pair<int, int>{static_cast<int>((p.x - 60) / 360), static_cast<int>((p.y - 60) / 360)}; };
-    const auto steps = [&](Vec2 a, Vec2 b) {
-        return std::abs(cell(a).first - cell(b).first) + std::abs(cell(a).second - cell(b).second);
-    };
-    return steps(d.SpawnPosition, d.InfoPosition) + steps(d.InfoPosition, d.GoalPosition);
-}
-
-}  // namespace
-
 PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
     PlayVerdict v;
     const double star = full_star_time(candidate.description.Level);
-    const AutoplayResult expert = play(candidate, {});
+    const AutoplayResult expert = play_candidate(candidate, {});
     v.expert_won = expert.accomplished;
     v.expert_stars = expert.stars;
     v.expert_share = expert.clock / star;
@@ -52,12 +45,14 @@ PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
         if (!met && !std::holds_alternative<InteractionLightDescription>(lights[i])) ++v.timed_lights_missed;
     }
     v.lights_in_play = lights.empty() ? 1.0 : static_cast<double>(in_play) / static_cast<double>(lights.size());
-    const int distance = grid_distance(candidate.description);
-    v.wander = distance > 0 && !expert.way.empty() ? static_cast<double>(expert.way.size() - 1) / distance : 1.0;
+    const LevelDescription& d = candidate.description;
+    v.wander = expert.way.empty() ? 1.0
+                                  : report::wander_ratio(expert.way, report::cell_of(d.SpawnPosition),
+                                                         report::cell_of(d.InfoPosition), report::cell_of(d.GoalPosition));
 
     std::vector<AutoplayResult> careful;
     for (int seed = 1; seed <= kCarefulSeeds; ++seed) {
-        careful.push_back(play(candidate, {bot::PlayerKind::careful, static_cast<std::uint64_t>(seed), true}));
+        careful.push_back(play_candidate(candidate, {bot::PlayerKind::careful, static_cast<std::uint64_t>(seed), true}));
         v.careful_wins += careful.back().accomplished ? 1 : 0;
         // Once it cannot reach the goal any more, the other seeds need not be played.
         if (kCarefulSeeds - seed + v.careful_wins < kLeastCarefulWins - 1) break;
@@ -68,7 +63,7 @@ PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
     const AutoplayResult& median = careful[std::min(careful.size() - 1, static_cast<std::size_t>(kCarefulSeeds / 2))];
     v.careful_median_stars = median.accomplished ? median.stars : 0;
     v.careful_median_time = median.clock;
-    if (stealth_wanted && v.expert_won) v.stealth_needed = !play(candidate, {bot::PlayerKind::expert, 1, false}).accomplished;
+    if (stealth_wanted && v.expert_won) v.stealth_needed = !play_candidate(candidate, {bot::PlayerKind::expert, 1, false}).accomplished;
 
     double& s = v.shortfall;
     if (!v.expert_won || v.expert_stars < 3) s += 100.0;

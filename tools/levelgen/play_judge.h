@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bot/autoplay.h"
 #include "tools/levelgen/candidate.h"
 
 namespace blindspot::levelgen {
@@ -28,6 +29,9 @@ struct PlayVerdict {
 };
 
 inline constexpr int kCarefulSeeds = 5;
+
+// One play of a candidate in the real game, as the game room builds a level under design.
+AutoplayResult play_candidate(const Candidate& candidate, const bot::PlayerOptions& options = {});
 
 PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted);
 
