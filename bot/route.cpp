@@ -28,7 +28,12 @@ struct Box {
 
 using Cell = std::pair<int, int>;
 
-std::pair<int, int> cell_at(const game_room& room, Vec2 world) {
+// A cell's wall flag; a list too short for the cell declares no wall there.
+bool wall_flag(const std::vector<bool>& list, int k) {
+    return k >= 0 && static_cast<std::size_t>(k) < list.size() && list[static_cast<std::size_t>(k)];
+}
+
+Cell cell_at(const game_room& room, Vec2 world) {
     const Vec2 p = world - game_room::kLevelOrigin;
     return {std::clamp(static_cast<int>(std::floor((p.x - 60.0f) / kCellPitch)), 0, std::max(0, room.LevelBlockWidth - 1)),
             std::clamp(static_cast<int>(std::floor((p.y - 60.0f) / kCellPitch)), 0, std::max(0, room.LevelBlockHeight - 1))};
@@ -111,19 +116,16 @@ private:
         for (int i = 0; i <= w; ++i) {
             for (int j = 0; j <= h; ++j) piece(60.0f + kCellPitch * static_cast<float>(i), 60.0f + kCellPitch * static_cast<float>(j));
         }
-        const auto flag = [](const std::vector<bool>& list, int k) {
-            return static_cast<std::size_t>(k) < list.size() && list[static_cast<std::size_t>(k)];
-        };
         for (int r = 0; r < h; ++r) {
             for (int c = 0; c < w; ++c) {
                 const int k = r * w + c;
                 const float cx = 240.0f + kCellPitch * static_cast<float>(c);
                 const float cy = 240.0f + kCellPitch * static_cast<float>(r);
                 const bool outer_top = r == 0, outer_bottom = r == h - 1, outer_left = c == 0, outer_right = c == w - 1;
-                if (flag(room.LevelHaveTop, k) || outer_top) { piece(cx - 60.0f, cy - 180.0f); piece(cx + 60.0f, cy - 180.0f); }
-                if (flag(room.LevelHaveButtom, k) || outer_bottom) { piece(cx - 60.0f, cy + 180.0f); piece(cx + 60.0f, cy + 180.0f); }
-                if (flag(room.LevelHaveLeft, k) || outer_left) { piece(cx - 180.0f, cy - 60.0f); piece(cx - 180.0f, cy + 60.0f); }
-                if (flag(room.LevelHaveRight, k) || outer_right) { piece(cx + 180.0f, cy - 60.0f); piece(cx + 180.0f, cy + 60.0f); }
+                if (wall_flag(room.LevelHaveTop, k) || outer_top) { piece(cx - 60.0f, cy - 180.0f); piece(cx + 60.0f, cy - 180.0f); }
+                if (wall_flag(room.LevelHaveButtom, k) || outer_bottom) { piece(cx - 60.0f, cy + 180.0f); piece(cx + 60.0f, cy + 180.0f); }
+                if (wall_flag(room.LevelHaveLeft, k) || outer_left) { piece(cx - 180.0f, cy - 60.0f); piece(cx - 180.0f, cy + 60.0f); }
+                if (wall_flag(room.LevelHaveRight, k) || outer_right) { piece(cx + 180.0f, cy - 60.0f); piece(cx + 180.0f, cy + 60.0f); }
             }
         }
         return boxes;
@@ -229,10 +231,6 @@ bool append_leg(const FloorGrid& grid, Vec2 from, Vec2 to, std::vector<Vec2>& po
         at = far;
     }
     return true;
-}
-
-bool wall_flag(const std::vector<bool>& list, int k) {
-    return k >= 0 && static_cast<std::size_t>(k) < list.size() && list[static_cast<std::size_t>(k)];
 }
 
 // Whether the agent can pass between two side-by-side cells: neither declares the wall.
