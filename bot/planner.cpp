@@ -22,6 +22,8 @@ constexpr int kPerStep = kEnergyUnitsPerSecond / 10;  // one second's unit rate 
 constexpr int kStealthEntryEnergy = kEnergyUnitsPerSecond;
 constexpr int kStealthExitEnergy = kEnergyUnitsPerSecond / 2;
 constexpr int kTransitionSteps = 5;
+// How many steps past a stealth entry a light must reach the agent for the entry to be tried.
+constexpr int kHideLookahead = 5;
 
 // The search keeps this many states for every few lattice points of the route.
 constexpr std::int32_t kBucketLattice = 3;
@@ -394,6 +396,24 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
     return true;
 }
 
+// Hiding is worth it only where a light is about to reach the agent or one it woke is running.
+bool Planner::danger_soon(std::int32_t step, const AgentState& s) const {
+    if (s.cycle_count > 0) return true;
+    for (std::int32_t ahead = 1; ahead <= kTransitionSteps + kHideLookahead; ++ahead) {
+        if (covered(step + ahead, s.lattice)) return true;
+    }
+    return false;
+}
+
+// The agent stands still a step after its exit ends too, and a timed light that grazes it then
+// would catch it before it could step away.
+bool Planner::light_near_after_exit(std::int32_t step, const AgentState& s) const {
+    for (std::int32_t ahead = 0; ahead <= kTransitionSteps + 1; ++ahead) {
+        if (covered(step + ahead, s.lattice)) return true;
+    }
+    return false;
+}
+
 // A dash once begun runs its least length in one direction, and none is planned into the
 // reserve; `run` becomes the dash's count of steps after this one.
 bool Planner::dash_allowed(const AgentState& from, Act act, std::int8_t& run) const {
@@ -422,6 +442,7 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
         if (act != Act::stand && act != Act::unhide) return false;
         if (act == Act::unhide && (status != 2 || from.stealth < kStealthExitEnergy + kPerStep)) return false;
         if (act == Act::unhide && from.status_steps < style_.min_hidden_steps) return false;
+        if (act == Act::unhide && light_near_after_exit(step, from)) return false;
         to.stealth = static_cast<std::int16_t>(from.stealth - kPerStep);
         to.dash = static_cast<std::int16_t>(std::min(kDashFull, from.dash + kPerStep / 2));
         if (act == Act::unhide) {
@@ -452,7 +473,7 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
             to.dash = static_cast<std::int16_t>(std::min(kDashFull, from.dash + refill));
         }
         if (act == Act::hide) {
-            if (from.stealth < kStealthEntryEnergy + kPerStep) return false;
+            if (from.stealth < kStealthEntryEnergy + kPerStep || !danger_soon(step, from)) return false;
             to.status = 1;
             to.status_steps = 1;
             to.stealth = static_cast<std::int16_t>(from.stealth - kPerStep);
@@ -563,7 +584,9 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
             }
         }
         // Keep the most promising few at every stretch of the route, not only at its
-        // front: the way on may need a long wait further back.
+        // front: the way on may need a long wait further back. Each stage of a stealth
+        // entry or exit is kept apart, else the fresh entries, with the most energy,
+        // would crowd out the ones about to be hidden when a light comes.
         std::int32_t front = 0;
         for (const std::int32_t n : next) front = std::max(front, nodes[static_cast<std::size_t>(n)].state.lattice);
         ranked.clear();
@@ -572,7 +595,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
             if (a.lattice < front - kKeptBehind) continue;
             const std::uint64_t bucket = (static_cast<std::uint64_t>(a.have_info) << 40) |
                                          (static_cast<std::uint64_t>(a.lattice / kBucketLattice) << 16) |
-                                         (static_cast<std::uint64_t>(a.status != 0) << 8) | a.cycle_count;
+                                         (static_cast<std::uint64_t>(a.status * 16 + a.status_steps) << 8) | a.cycle_count;
             ranked.push_back({bucket, -progress(a), n});
         }
         std::sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) {
@@ -581,7 +604,8 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
         std::size_t kept = 0;
         for (std::size_t i = 0, in_bucket = 0; i < ranked.size(); ++i) {
             in_bucket = i > 0 && ranked[i].bucket == ranked[i - 1].bucket ? in_bucket + 1 : 0;
-            if (in_bucket < kPerBucket) next[kept++] = ranked[i].node;
+            const std::size_t room = (ranked[i].bucket >> 8 & 0xff) == 0 ? kPerBucket : 1;
+            if (in_bucket < room) next[kept++] = ranked[i].node;
         }
         next.resize(kept);
         layer.swap(next);

@@ -129,6 +129,8 @@ private:
                                int flash_margin_ticks) const;
     std::int32_t steps_to_finish_at_best(const AgentState& s) const;
     bool dash_allowed(const AgentState& from, Act act, std::int8_t& run) const;
+    bool danger_soon(std::int32_t step, const AgentState& s) const;
+    bool light_near_after_exit(std::int32_t step, const AgentState& s) const;
     bool expand(std::int32_t step, const AgentState& from, Act act, AgentState& to, int flash_margin_ticks) const;
     bool run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden_all_step,
                     int flash_margin_ticks) const;

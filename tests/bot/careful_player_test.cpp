@@ -66,8 +66,8 @@ TEST(CarefulPlayer, SteersWithTheNoiseOfItsSeed) {
     EXPECT_NE(first.figures.path, expert.figures.path);
 }
 
-// How near the agent's body came to a light's detecting shape over a play, by stepping the
-// distance at which the shape still covers it.
+// How near the visible agent's body came to a light's detecting shape over a play, by
+// stepping the distance at which the shape still covers it. A light may pass over it in full stealth.
 float closest_approach(const LevelDescription& level, const PlayerOptions& options, bool& won) {
     Harness h;
     auto* room = h.node("Game_room").behaviour_as<game_room>();
@@ -75,6 +75,7 @@ float closest_approach(const LevelDescription& level, const PlayerOptions& optio
     h.start_level(30);
     float closest = 1000.0f;
     bot::PlanPlayer player(h, *room, h.frame_delta(), options, [&] {
+        if (h.g().PlayerStatus == GlobalVariableScope::PlayerStatusStealth) return;
         const Vec2 agent = room->PlayerNode->position();
         for (const DetectLight& light : room->DetectLightArray) {
             const engine::SensorArea* area = light.light_object();

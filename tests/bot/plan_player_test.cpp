@@ -59,5 +59,21 @@ INSTANTIATE_TEST_SUITE_P(
                    StaticLightDescription{3, {1740, 300}}}}),
     [](const ::testing::TestParamInfo<LightCase>& each) { return each.param.name; });
 
+// A square runs the whole stretch of row 1 that the way takes, from (0,1) to (2,1) and back:
+// a visible agent always meets it there, and only full stealth lets it pass over.
+TEST(BotLetsALightPass, InStealthWhereTheWayHasNoWayRound) {
+    LevelDescription level = *level_description(1);
+    level.Level = 30;
+    level.Hints.clear();
+    level.Lights = {MovingLightDescription{1, cell(0, 1), {cell(2, 1), cell(0, 1)}, {2.0, 11.0}, {9.0, 18.0}}};
+    for (const bool stealth : {true, false}) {
+        Harness h;
+        h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &level;
+        const AutoplayResult result = autoplay_level(h, 30, {bot::PlayerKind::expert, 1, stealth});
+        EXPECT_EQ(result.accomplished, stealth) << (stealth ? "with" : "without") << " stealth, at " << result.clock << " s";
+        if (stealth) EXPECT_GT(result.figures.stealth_seconds, 1.0);
+    }
+}
+
 }  // namespace
 }  // namespace blindspot

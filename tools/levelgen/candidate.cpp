@@ -137,6 +137,7 @@ private:
                 Cell from;
                 Cell to;
                 int route_cells;
+                bool shuts_the_way;
             };
             std::vector<Run> runs;
             std::vector<double> weights;
@@ -147,28 +148,44 @@ private:
                     for (int a = 0; a < length; ++a) {
                         int route_count = 0;
                         int shared = 0;
+                        bool along_the_way = true;  // every passage of the run is one of the way's
                         for (int b = a; b < length && b - a <= 6; ++b) {
                             const Cell cell = along_row ? Cell{b, line} : Cell{line, b};
                             if (special_[grid_.index(cell)]) break;
                             if (b > a) {
                                 const Cell previous = along_row ? Cell{b - 1, line} : Cell{line, b - 1};
-                                if (!grid_.is_open(*grid_.passage_between(previous, cell))) break;
+                                const Passage passage = *grid_.passage_between(previous, cell);
+                                if (!grid_.is_open(passage)) break;
+                                along_the_way = along_the_way && route_passage(passage);
                             }
                             route_count += on_route_[grid_.index(cell)] ? 1 : 0;
                             shared += run_cell[grid_.index(cell)] ? 1 : 0;
                             if (b == a) continue;
                             const Cell start = along_row ? Cell{a, line} : Cell{line, a};
-                            // A run with both ends on the way would shut it: one end is always taken.
-                            if (on_route_[grid_.index(start)] && on_route_[grid_.index(cell)]) continue;
+                            // A run with both ends on the way shuts it to a visible agent, since the
+                            // light is always somewhere between them: only where stealth is the way through.
+                            const bool shuts_the_way = on_route_[grid_.index(start)] && on_route_[grid_.index(cell)];
+                            const bool corridor = by_play_ && plan_.stealth_corridor;
+                            // A side opening in its middle is a pocket to wait in while the light goes by.
+                            bool pocket = false;
+                            for (int m = a + 1; m < b; ++m) {
+                                const Cell middle = along_row ? Cell{m, line} : Cell{line, m};
+                                pocket = pocket || grid_.open_neighbours(middle).size() > 2;
+                            }
+                            const bool stealth_stretch =
+                                corridor && shuts_the_way && along_the_way && !pocket && !stealth_stretch_placed_;
+                            const bool waiting_stretch = by_play_ && shuts_the_way && along_the_way && pocket;
+                            if (shuts_the_way && !stealth_stretch && !waiting_stretch) continue;
                             // The same run twice, with the same timetable, would be one light drawn twice.
                             if (shared == b - a + 1) continue;
-                            runs.push_back({start, cell, route_count});
+                            runs.push_back({start, cell, route_count, shuts_the_way});
                             // Over the way when it can; two runs over the same cells only when nothing else is left.
                             // Where stealth is the way through, a light sweeps a long stretch of it.
                             // A run beside the way is scenery: only when nothing else is left.
                             const double beside = by_play_ ? 0.001 : 0.2;
-                            const bool corridor = by_play_ && plan_.stealth_corridor;
                             const double crossing = route_count == 0 ? beside
+                                                    : stealth_stretch ? 1000.0
+                                                    : waiting_stretch ? 8.0
                                                     : corridor       ? (route_count >= 3 ? 20.0 : 0.5)
                                                     : route_count == 1 ? 3.0
                                                                        : 1.0;
@@ -180,6 +197,7 @@ private:
             const int chosen = pick_weighted(weights);
             if (chosen < 0) return false;
             Run run = runs[chosen];
+            stealth_stretch_placed_ = stealth_stretch_placed_ || run.shuts_the_way;
             if (chance(0.5)) std::swap(run.from, run.to);
             for (int c = std::min(run.from.c, run.to.c); c <= std::max(run.from.c, run.to.c); ++c) {
                 for (int r = std::min(run.from.r, run.to.r); r <= std::max(run.from.r, run.to.r); ++r) {
@@ -192,7 +210,9 @@ private:
             const bool along_row = run.from.r == run.to.r;
             notes.push_back("runs along " + std::string(along_row ? "row " + std::to_string(run.from.r) : "column " + std::to_string(run.from.c)) +
                             " from " + name(run.from) + " to " + name(run.to) +
-                            (run.route_cells > 0 ? ", over the way" : ", beside the way"));
+                            (run.shuts_the_way     ? ", over the whole stretch of the way: wait in its pocket or let it pass in stealth"
+                             : run.route_cells > 0 ? ", over the way"
+                                                   : ", beside the way"));
         }
         return true;
     }
@@ -525,6 +545,7 @@ private:
     std::mt19937& rng_;
     double share_;
     bool by_play_;
+    bool stealth_stretch_placed_ = false;
     std::vector<Cell> route_;
     std::set<int> route_passages_;
     std::vector<bool> special_, on_route_, cell_taken_, static_cell_, beam_cell_, run_cell_;

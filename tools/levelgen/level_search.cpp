@@ -66,6 +66,8 @@ const std::vector<Choice>& recorded_choices() {
 std::string judge(const Candidate& candidate) {
     const std::vector<LevelRuleFault> faults = check_level_rules(candidate.description);
     if (!faults.empty()) return describe(faults.front());
+    // The estimate walks visibly: a stretch that only stealth gets through is for the players to judge.
+    if (candidate.method == Method::by_play && level_plan(candidate.description.Level).stealth_corridor) return {};
     const RouteEstimate& e = candidate.estimate;
     if (!e.feasible) return e.failure;
     if (e.time > kTimeShare * full_star_time(candidate.description.Level)) return "too slow for three stars";

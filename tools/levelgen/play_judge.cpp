@@ -18,6 +18,7 @@ namespace {
 // The goals of a level's figures.
 constexpr double kLeastExpertShare = 0.35;
 constexpr double kMostExpertShare = 0.85;
+constexpr double kWantedExpertShare = 0.55;
 constexpr int kLeastCarefulWins = 4;
 constexpr double kLeastInPlay = 1.0 / 3.0;
 constexpr double kLeastWander = 1.3;
@@ -68,6 +69,8 @@ PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
     double& s = v.shortfall;
     if (!v.expert_won || v.expert_stars < 3) s += 100.0;
     s += 100.0 * std::max(0.0, kLeastExpertShare - v.expert_share) + 100.0 * std::max(0.0, v.expert_share - kMostExpertShare);
+    // Beyond the least, a par that takes a good run is worth more than a free one.
+    s += 20.0 * std::max(0.0, kWantedExpertShare - v.expert_share);
     s += 10.0 * std::max(0, kLeastCarefulWins - v.careful_wins);
     if (v.careful_median_stars < 2) s += 5.0;
     s += 60.0 * std::max(0.0, kLeastInPlay - v.lights_in_play);
