@@ -37,6 +37,7 @@ public:
         : summary_(summary), plan_(plan), grid_(grid), rng_(rng), share_(share), by_play_(method == Method::by_play),
           special_(grid.cell_count(), false), on_route_(grid.cell_count(), false), cell_taken_(grid.cell_count(), false),
           static_cell_(grid.cell_count(), false), beam_cell_(grid.cell_count(), false),
+          stealth_cell_(grid.cell_count(), false),
           run_cell_(grid.cell_count(), false), quarter_(grid.cell_count(), {0, 0}) {
         for (Cell cell : {to_cell(summary.spawn), to_cell(summary.info), to_cell(summary.exit)}) special_[grid.index(cell)] = true;
         int info_step = 0;
@@ -138,6 +139,7 @@ private:
                 Cell to;
                 int route_cells;
                 bool shuts_the_way;
+                bool stealth_stretch;
             };
             std::vector<Run> runs;
             std::vector<double> weights;
@@ -149,6 +151,7 @@ private:
                         int route_count = 0;
                         int shared = 0;
                         bool along_the_way = true;  // every passage of the run is one of the way's
+                        bool crosses_stealth_stretch = false;
                         for (int b = a; b < length && b - a <= 6; ++b) {
                             const Cell cell = along_row ? Cell{b, line} : Cell{line, b};
                             if (special_[grid_.index(cell)]) break;
@@ -160,6 +163,7 @@ private:
                             }
                             route_count += on_route_[grid_.index(cell)] ? 1 : 0;
                             shared += run_cell[grid_.index(cell)] ? 1 : 0;
+                            crosses_stealth_stretch = crosses_stealth_stretch || stealth_cell_[grid_.index(cell)];
                             if (b == a) continue;
                             const Cell start = along_row ? Cell{a, line} : Cell{line, a};
                             // A run with both ends on the way shuts it to a visible agent, since the
@@ -178,7 +182,7 @@ private:
                             if (shuts_the_way && !stealth_stretch && !waiting_stretch) continue;
                             // The same run twice, with the same timetable, would be one light drawn twice.
                             if (shared == b - a + 1) continue;
-                            runs.push_back({start, cell, route_count, shuts_the_way});
+                            runs.push_back({start, cell, route_count, shuts_the_way, stealth_stretch});
                             // Over the way when it can; two runs over the same cells only when nothing else is left.
                             // Where stealth is the way through, a light sweeps a long stretch of it.
                             // A run beside the way is scenery: only when nothing else is left.
@@ -189,7 +193,9 @@ private:
                                                     : corridor       ? (route_count >= 3 ? 20.0 : 0.5)
                                                     : route_count == 1 ? 3.0
                                                                        : 1.0;
-                            weights.push_back(crossing * (shared > 0 ? 0.05 : 1.0));
+                            // A second light over the stretch that stealth gets through would leave a
+                            // person no moment to step out of it.
+                            weights.push_back(crossing * (shared > 0 ? 0.05 : 1.0) * (crosses_stealth_stretch ? 1e-4 : 1.0));
                         }
                     }
                 }
@@ -197,11 +203,12 @@ private:
             const int chosen = pick_weighted(weights);
             if (chosen < 0) return false;
             Run run = runs[chosen];
-            stealth_stretch_placed_ = stealth_stretch_placed_ || run.shuts_the_way;
+            stealth_stretch_placed_ = stealth_stretch_placed_ || run.stealth_stretch;
             if (chance(0.5)) std::swap(run.from, run.to);
             for (int c = std::min(run.from.c, run.to.c); c <= std::max(run.from.c, run.to.c); ++c) {
                 for (int r = std::min(run.from.r, run.to.r); r <= std::max(run.from.r, run.to.r); ++r) {
                     run_cell[grid_.index({c, r})] = true;
+                    if (run.stealth_stretch) stealth_cell_[grid_.index({c, r})] = true;
                 }
             }
             lights.push_back(MovingLightDescription{plan_.moving_shape, centre_of(run.from), {centre_of(run.to), centre_of(run.from)},
@@ -210,7 +217,8 @@ private:
             const bool along_row = run.from.r == run.to.r;
             notes.push_back("runs along " + std::string(along_row ? "row " + std::to_string(run.from.r) : "column " + std::to_string(run.from.c)) +
                             " from " + name(run.from) + " to " + name(run.to) +
-                            (run.shuts_the_way     ? ", over the whole stretch of the way: wait in its pocket or let it pass in stealth"
+                            (run.stealth_stretch   ? ", over the whole stretch of the way: only stealth lets it pass"
+                             : run.shuts_the_way   ? ", over the whole stretch of the way: wait in its pocket"
                              : run.route_cells > 0 ? ", over the way"
                                                    : ", beside the way"));
         }
@@ -548,7 +556,7 @@ private:
     bool stealth_stretch_placed_ = false;
     std::vector<Cell> route_;
     std::set<int> route_passages_;
-    std::vector<bool> special_, on_route_, cell_taken_, static_cell_, beam_cell_, run_cell_;
+    std::vector<bool> special_, on_route_, cell_taken_, static_cell_, beam_cell_, stealth_cell_, run_cell_;
     std::vector<std::pair<int, int>> quarter_;  // per cell, the signs of its quarter light, or zeros
     std::set<int> passage_taken_;
     std::vector<Interaction> interactions_;
