@@ -176,10 +176,13 @@ private:
                                 const Cell middle = along_row ? Cell{m, line} : Cell{line, m};
                                 pocket = pocket || grid_.open_neighbours(middle).size() > 2;
                             }
-                            const bool stealth_stretch =
-                                corridor && shuts_the_way && along_the_way && !pocket && !stealth_stretch_placed_;
-                            const bool waiting_stretch = by_play_ && shuts_the_way && along_the_way && pocket;
+                            const bool may_shut = by_play_ && plan_.shut_stretches && shuts_the_way && along_the_way;
+                            const bool stealth_stretch = may_shut && corridor && !pocket && !stealth_stretch_placed_;
+                            const bool waiting_stretch = may_shut && pocket;
                             if (shuts_the_way && !stealth_stretch && !waiting_stretch) continue;
+                            // A second light over the stretch that stealth gets through would leave a
+                            // person no moment to step out of it.
+                            if (crosses_stealth_stretch) continue;
                             // The same run twice, with the same timetable, would be one light drawn twice.
                             if (shared == b - a + 1) continue;
                             runs.push_back({start, cell, route_count, shuts_the_way, stealth_stretch});
@@ -193,9 +196,7 @@ private:
                                                     : corridor       ? (route_count >= 3 ? 20.0 : 0.5)
                                                     : route_count == 1 ? 3.0
                                                                        : 1.0;
-                            // A second light over the stretch that stealth gets through would leave a
-                            // person no moment to step out of it.
-                            weights.push_back(crossing * (shared > 0 ? 0.05 : 1.0) * (crosses_stealth_stretch ? 1e-4 : 1.0));
+                            weights.push_back(crossing * (shared > 0 ? 0.05 : 1.0));
                         }
                     }
                 }

@@ -34,6 +34,9 @@ struct LevelPlan {
     // A moving light sweeps a long stretch of the way, which stealth at the right moment
     // gets through.
     bool stealth_corridor = false;
+    // A moving light may run over a whole stretch of the way: a pocket to wait in, or the
+    // stealth stretch above. Off where the level was designed before such stretches.
+    bool shut_stretches = true;
 };
 
 // The plan of level 2 to 30.
