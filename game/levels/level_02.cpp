@@ -4,7 +4,7 @@
 
 namespace blindspot::levels {
 
-// Written by blindspot_levelgen from seed 29 (tools/levelgen/README.md).
+// Written by blindspot_levelgen from seed 87 (tools/levelgen/README.md).
 LevelDescription level_02() {
     LevelDescription d;
     d.Level = 2;
@@ -15,26 +15,26 @@ LevelDescription level_02() {
     // Top, Buttom, Left, Right.
     d.Cells = {
         // row 0
-        {false, false, true, true}, {true, false, false, false}, {true, false, false, false}, {true, false, false, false}, {true, false, false, true}, {true, false, false, true},
+        {false, false, true, false}, {true, false, false, false}, {true, false, false, false}, {true, false, false, false}, {true, false, false, false}, {true, false, false, true},
         // row 1
-        {false, false, true, true}, {false, false, false, false}, {true, false, false, true}, {false, false, false, false}, {true, false, false, false}, {false, false, false, true},
+        {true, false, true, false}, {true, false, false, false}, {true, false, false, false}, {false, false, false, true}, {false, false, false, false}, {true, false, false, true},
         // row 2
-        {false, true, true, false}, {false, true, false, false}, {true, true, false, false}, {true, true, false, true}, {true, true, false, false}, {false, false, false, true},
+        {false, true, true, false}, {true, true, false, false}, {true, true, false, false}, {true, true, false, false}, {true, true, false, false}, {true, false, false, true},
     };
     d.Doors = {DoorPlacement{{2040.0f, 1140.0f}, -90.0}, DoorPlacement{{240.0f, 60.0f}, -90.0}};
     d.InfoPosition = cell(3, 1);
     d.GoalPosition = cell(0, 0);
     d.Lights = {
-        // runs along row 2 from (1, 2) to (3, 2), over the way
-        MovingLightDescription{0, cell(1, 2), {cell(3, 2), cell(1, 2)}, {3.0, 9.0}, {6.0, 12.0}},
-        // runs along column 5 from (5, 1) to (5, 0), over the way
-        MovingLightDescription{0, cell(5, 1), {cell(5, 0), cell(5, 1)}, {3.0, 9.0}, {6.0, 12.0}},
-        // runs along row 0 from (4, 0) to (1, 0), over the way
-        MovingLightDescription{0, cell(4, 0), {cell(1, 0), cell(4, 0)}, {3.0, 9.0}, {6.0, 12.0}},
-        // runs along row 1 from (2, 1) to (1, 1), over the way
-        MovingLightDescription{0, cell(2, 1), {cell(1, 1), cell(2, 1)}, {3.0, 9.0}, {6.0, 12.0}},
-        // runs along row 2 from (0, 2) to (2, 2), over the way
-        MovingLightDescription{0, cell(0, 2), {cell(2, 2), cell(0, 2)}, {3.0, 9.0}, {6.0, 12.0}},
+        // runs along row 0 from (4, 0) to (3, 0), over the way
+        MovingLightDescription{0, cell(4, 0), {cell(3, 0), cell(4, 0)}, {3.0, 9.0}, {6.0, 12.0}},
+        // runs along row 0 from (4, 0) to (2, 0), over the way
+        MovingLightDescription{0, cell(4, 0), {cell(2, 0), cell(4, 0)}, {3.0, 9.0}, {6.0, 12.0}},
+        // runs along row 0 from (5, 0) to (3, 0), over the way
+        MovingLightDescription{0, cell(5, 0), {cell(3, 0), cell(5, 0)}, {3.0, 9.0}, {6.0, 12.0}},
+        // runs along row 0 from (5, 0) to (1, 0), over the way
+        MovingLightDescription{0, cell(5, 0), {cell(1, 0), cell(5, 0)}, {3.0, 9.0}, {6.0, 12.0}},
+        // runs along row 1 from (4, 1) to (5, 1), beside the way
+        MovingLightDescription{0, cell(4, 1), {cell(5, 1), cell(4, 1)}, {3.0, 9.0}, {6.0, 12.0}},
     };
     return d;
 }

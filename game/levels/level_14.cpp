@@ -4,7 +4,7 @@
 
 namespace blindspot::levels {
 
-// Written by blindspot_levelgen from seed 47 (tools/levelgen/README.md).
+// Written by blindspot_levelgen from seed 190 (tools/levelgen/README.md).
 LevelDescription level_14() {
     LevelDescription d;
     d.Level = 14;
@@ -12,14 +12,14 @@ LevelDescription level_14() {
     d.SpawnRotation = 90.0;
     d.LevelBlockWidth = 4;
     d.LevelBlockHeight = 4;
-    // Top, Buttom, Left, Right. Both neighbours declare the wall (2, 1)-(3, 1) and (1, 1)-(1, 2).
+    // Top, Buttom, Left, Right. Both neighbours declare the wall (0, 1)-(0, 2) and (0, 0)-(1, 0).
     d.Cells = {
         // row 0
-        {true, false, true, false}, {true, false, false, false}, {true, false, false, true}, {true, false, false, false},
+        {true, false, true, true}, {true, false, true, false}, {true, false, false, false}, {true, false, false, false},
         // row 1
-        {false, false, true, false}, {false, true, false, false}, {false, false, false, true}, {false, false, true, true},
+        {false, true, true, false}, {false, false, false, true}, {false, false, false, false}, {false, false, false, true},
         // row 2
-        {false, false, true, false}, {true, false, false, true}, {false, false, false, false}, {false, false, false, true},
+        {true, false, true, false}, {false, false, false, true}, {false, false, false, false}, {false, false, false, true},
         // row 3
         {false, true, true, true}, {false, true, false, false}, {true, true, false, false}, {true, true, false, false},
     };
@@ -31,26 +31,26 @@ LevelDescription level_14() {
         CustomRotatingLightDescription{{420.0f, 420.0f}, 0.0, {180.0, 360.0}, {1.5, 6.0}, {4.5, 9.0}},
         // one beam at the corner of (0, 2) and (1, 3), sweeping the way
         CustomRotatingLightDescription{{420.0f, 1140.0f}, 360.0, {180.0, 0.0}, {1.5, 6.0}, {4.5, 9.0}},
-        // square in (1, 2), on the way
-        InteractionLightDescription{1, cell(1, 2), 0.5, 1.0, 1.5, 2.0},
-        // square in (0, 1), on the way
-        InteractionLightDescription{1, cell(0, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (2, 1), on the way
-        InteractionLightDescription{1, cell(2, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (1, 0), off the way
-        InteractionLightDescription{1, cell(1, 0), 0.5, 1.0, 1.5, 2.0},
-        // square in (2, 0), off the way
+        // square in (2, 0), on the way
         InteractionLightDescription{1, cell(2, 0), 0.5, 1.0, 1.5, 2.0},
+        // square in (0, 2), off the way
+        InteractionLightDescription{1, cell(0, 2), 0.5, 1.0, 1.5, 2.0},
+        // square in (3, 2), off the way
+        InteractionLightDescription{1, cell(3, 2), 0.5, 1.0, 1.5, 2.0},
+        // square in (0, 1), off the way
+        InteractionLightDescription{1, cell(0, 1), 0.5, 1.0, 1.5, 2.0},
         // square in (0, 0), off the way
         InteractionLightDescription{1, cell(0, 0), 0.5, 1.0, 1.5, 2.0},
+        // square in (3, 1), off the way
+        InteractionLightDescription{1, cell(3, 1), 0.5, 1.0, 1.5, 2.0},
         // square in (0, 3), off the way
         InteractionLightDescription{1, cell(0, 3), 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (1, 0)-(2, 0), off the way
-        InteractionLightDescription{4, {780.0f, 240.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (0, 1)-(1, 1), on the way
-        InteractionLightDescription{4, {420.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (0, 2)-(0, 3), off the way
-        InteractionLightDescription{5, {240.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (2, 3)-(3, 3), on the way
+        InteractionLightDescription{4, {1140.0f, 1320.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (1, 3)-(2, 3), on the way
+        InteractionLightDescription{4, {780.0f, 1320.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (1, 1)-(1, 2), on the way
+        InteractionLightDescription{5, {600.0f, 780.0f}, 0.5, 1.0, 1.5, 2.0},
     };
     return d;
 }

@@ -27,12 +27,12 @@ LevelDescription level_16() {
     d.InfoPosition = cell(2, 3);
     d.GoalPosition = cell(2, 0);
     d.Lights = {
+        // runs along column 1 from (1, 1) to (1, 3), over the whole stretch of the way: only stealth lets it pass
+        MovingLightDescription{1, cell(1, 1), {cell(1, 3), cell(1, 1)}, {2.0, 11.0}, {9.0, 18.0}},
         // runs along row 1 from (2, 1) to (3, 1), over the way
         MovingLightDescription{1, cell(2, 1), {cell(3, 1), cell(2, 1)}, {2.0, 11.0}, {9.0, 18.0}},
-        // runs along column 0 from (0, 0) to (0, 1), beside the way
-        MovingLightDescription{1, cell(0, 0), {cell(0, 1), cell(0, 0)}, {2.0, 11.0}, {9.0, 18.0}},
-        // runs along column 0 from (0, 2) to (0, 3), beside the way
-        MovingLightDescription{1, cell(0, 2), {cell(0, 3), cell(0, 2)}, {2.0, 11.0}, {9.0, 18.0}},
+        // runs along column 0 from (0, 0) to (0, 3), beside the way
+        MovingLightDescription{1, cell(0, 0), {cell(0, 3), cell(0, 0)}, {2.0, 11.0}, {9.0, 18.0}},
         // runs along column 3 from (3, 2) to (3, 3), beside the way
         MovingLightDescription{1, cell(3, 2), {cell(3, 3), cell(3, 2)}, {2.0, 11.0}, {9.0, 18.0}},
         // small circle in the lower right quarter of (2, 1), narrowing the way

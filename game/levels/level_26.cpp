@@ -4,7 +4,7 @@
 
 namespace blindspot::levels {
 
-// Written by blindspot_levelgen from seed 6 (tools/levelgen/README.md).
+// Written by blindspot_levelgen from seed 230 (tools/levelgen/README.md).
 LevelDescription level_26() {
     LevelDescription d;
     d.Level = 26;
@@ -15,134 +15,134 @@ LevelDescription level_26() {
     // Top, Buttom, Left, Right.
     d.Cells = {
         // row 0
-        {false, false, true, true}, {true, false, false, false}, {true, false, false, true}, {true, false, false, false}, {true, false, false, false}, {true, false, false, true},
+        {false, false, true, false}, {true, false, false, true}, {true, false, false, false}, {true, false, false, false}, {true, false, false, true}, {true, false, false, true},
         // row 1
-        {false, false, true, false}, {false, false, false, true}, {false, false, false, false}, {true, false, false, true}, {false, false, false, true}, {true, false, false, true},
+        {false, false, true, false}, {false, false, false, true}, {false, false, false, true}, {true, false, false, true}, {false, false, false, false}, {false, false, false, true},
         // row 2
-        {false, false, true, false}, {true, false, false, false}, {true, false, false, true}, {false, false, false, false}, {false, false, false, true}, {false, false, false, true},
+        {false, false, true, true}, {true, false, false, false}, {true, false, false, true}, {false, false, false, false}, {false, false, false, false}, {true, false, false, true},
         // row 3
-        {true, false, true, false}, {false, false, false, true}, {false, false, false, false}, {false, false, false, true}, {true, false, false, false}, {false, false, false, true},
+        {false, false, true, false}, {false, false, false, true}, {false, false, false, true}, {false, false, false, true}, {false, false, false, false}, {true, false, false, true},
         // row 4
-        {false, false, true, false}, {true, false, false, true}, {true, false, false, false}, {true, false, false, false}, {false, false, false, true}, {false, false, false, true},
+        {true, false, true, false}, {true, false, false, false}, {false, false, false, true}, {false, false, false, false}, {true, false, false, true}, {false, false, false, true},
         // row 5
-        {true, false, true, false}, {false, true, false, false}, {false, true, false, false}, {true, true, false, true}, {false, true, false, true}, {false, true, false, true},
+        {true, false, true, false}, {false, true, false, false}, {true, true, false, false}, {false, true, false, true}, {false, true, false, false}, {true, true, false, true},
     };
     d.Doors = {DoorPlacement{{240.0f, 60.0f}, 90.0}, DoorPlacement{{240.0f, 2220.0f}, 90.0}};
     d.InfoPosition = cell(5, 3);
     d.GoalPosition = cell(0, 5);
     d.Lights = {
-        // runs along row 2 from (2, 2) to (0, 2), over the way
-        MovingLightDescription{1, cell(2, 2), {cell(0, 2), cell(2, 2)}, {1.0, 10.0}, {9.0, 18.0}},
-        // runs along row 5 from (3, 5) to (2, 5), over the way
-        MovingLightDescription{1, cell(3, 5), {cell(2, 5), cell(3, 5)}, {1.0, 10.0}, {9.0, 18.0}},
-        // runs along row 1 from (0, 1) to (1, 1), over the way
-        MovingLightDescription{1, cell(0, 1), {cell(1, 1), cell(0, 1)}, {1.0, 10.0}, {9.0, 18.0}},
-        // runs along column 4 from (4, 5) to (4, 3), over the way
-        MovingLightDescription{1, cell(4, 5), {cell(4, 3), cell(4, 5)}, {1.0, 10.0}, {9.0, 18.0}},
-        // square in (0, 1), on the way
-        InteractionLightDescription{1, cell(0, 1), 0.5, 1.0, 1.5, 2.0},
+        // runs along column 1 from (1, 3) to (1, 2), over the whole stretch of the way: only stealth lets it pass
+        MovingLightDescription{1, cell(1, 3), {cell(1, 2), cell(1, 3)}, {1.0, 10.0}, {9.0, 18.0}},
+        // runs along column 3 from (3, 1) to (3, 4), over the way
+        MovingLightDescription{1, cell(3, 1), {cell(3, 4), cell(3, 1)}, {1.0, 10.0}, {9.0, 18.0}},
+        // runs along column 3 from (3, 2) to (3, 5), over the whole stretch of the way: wait in its pocket
+        MovingLightDescription{1, cell(3, 2), {cell(3, 5), cell(3, 2)}, {1.0, 10.0}, {9.0, 18.0}},
+        // runs along row 4 from (0, 4) to (1, 4), over the way
+        MovingLightDescription{1, cell(0, 4), {cell(1, 4), cell(0, 4)}, {1.0, 10.0}, {9.0, 18.0}},
+        // square in (2, 5), on the way
+        InteractionLightDescription{1, cell(2, 5), 0.5, 1.0, 1.5, 2.0},
+        // square in (0, 3), on the way
+        InteractionLightDescription{1, cell(0, 3), 0.5, 1.0, 1.5, 2.0},
         // square in (2, 4), on the way
         InteractionLightDescription{1, cell(2, 4), 0.5, 1.0, 1.5, 2.0},
-        // square in (0, 2), on the way
-        InteractionLightDescription{1, cell(0, 2), 0.5, 1.0, 1.5, 2.0},
-        // square in (0, 4), on the way
-        InteractionLightDescription{1, cell(0, 4), 0.5, 1.0, 1.5, 2.0},
-        // square in (4, 4), on the way
-        InteractionLightDescription{1, cell(4, 4), 0.5, 1.0, 1.5, 2.0},
+        // square in (1, 3), on the way
+        InteractionLightDescription{1, cell(1, 3), 0.5, 1.0, 1.5, 2.0},
+        // square in (3, 3), on the way
+        InteractionLightDescription{1, cell(3, 3), 0.5, 1.0, 1.5, 2.0},
+        // square in (4, 2), on the way
+        InteractionLightDescription{1, cell(4, 2), 0.5, 1.0, 1.5, 2.0},
+        // square in (1, 2), on the way
+        InteractionLightDescription{1, cell(1, 2), 0.5, 1.0, 1.5, 2.0},
+        // square in (0, 1), on the way
+        InteractionLightDescription{1, cell(0, 1), 0.5, 1.0, 1.5, 2.0},
         // square in (1, 4), on the way
         InteractionLightDescription{1, cell(1, 4), 0.5, 1.0, 1.5, 2.0},
-        // square in (4, 0), off the way
-        InteractionLightDescription{1, cell(4, 0), 0.5, 1.0, 1.5, 2.0},
-        // square in (1, 0), off the way
-        InteractionLightDescription{1, cell(1, 0), 0.5, 1.0, 1.5, 2.0},
-        // square in (2, 0), off the way
-        InteractionLightDescription{1, cell(2, 0), 0.5, 1.0, 1.5, 2.0},
-        // square in (3, 0), off the way
-        InteractionLightDescription{1, cell(3, 0), 0.5, 1.0, 1.5, 2.0},
-        // square in (5, 1), off the way
-        InteractionLightDescription{1, cell(5, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (2, 1), off the way
-        InteractionLightDescription{1, cell(2, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (4, 1), off the way
-        InteractionLightDescription{1, cell(4, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (3, 1), off the way
-        InteractionLightDescription{1, cell(3, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (2, 2), off the way
-        InteractionLightDescription{1, cell(2, 2), 0.5, 1.0, 1.5, 2.0},
-        // square in (4, 2), off the way
-        InteractionLightDescription{1, cell(4, 2), 0.5, 1.0, 1.5, 2.0},
-        // square in (3, 3), off the way
-        InteractionLightDescription{1, cell(3, 3), 0.5, 1.0, 1.5, 2.0},
-        // square in (5, 0), off the way
-        InteractionLightDescription{1, cell(5, 0), 0.5, 1.0, 1.5, 2.0},
-        // square in (1, 1), off the way
-        InteractionLightDescription{1, cell(1, 1), 0.5, 1.0, 1.5, 2.0},
-        // square in (2, 3), off the way
-        InteractionLightDescription{1, cell(2, 3), 0.5, 1.0, 1.5, 2.0},
-        // square in (5, 5), off the way
-        InteractionLightDescription{1, cell(5, 5), 0.5, 1.0, 1.5, 2.0},
-        // square in (3, 5), off the way
-        InteractionLightDescription{1, cell(3, 5), 0.5, 1.0, 1.5, 2.0},
+        // square in (4, 3), on the way
+        InteractionLightDescription{1, cell(4, 3), 0.5, 1.0, 1.5, 2.0},
         // square in (5, 2), off the way
         InteractionLightDescription{1, cell(5, 2), 0.5, 1.0, 1.5, 2.0},
-        // square in (3, 2), off the way
-        InteractionLightDescription{1, cell(3, 2), 0.5, 1.0, 1.5, 2.0},
+        // square in (3, 1), off the way
+        InteractionLightDescription{1, cell(3, 1), 0.5, 1.0, 1.5, 2.0},
+        // square in (4, 1), off the way
+        InteractionLightDescription{1, cell(4, 1), 0.5, 1.0, 1.5, 2.0},
+        // square in (3, 0), off the way
+        InteractionLightDescription{1, cell(3, 0), 0.5, 1.0, 1.5, 2.0},
+        // square in (4, 0), off the way
+        InteractionLightDescription{1, cell(4, 0), 0.5, 1.0, 1.5, 2.0},
         // square in (4, 5), off the way
         InteractionLightDescription{1, cell(4, 5), 0.5, 1.0, 1.5, 2.0},
+        // square in (2, 0), off the way
+        InteractionLightDescription{1, cell(2, 0), 0.5, 1.0, 1.5, 2.0},
+        // square in (1, 0), off the way
+        InteractionLightDescription{1, cell(1, 0), 0.5, 1.0, 1.5, 2.0},
+        // square in (5, 5), off the way
+        InteractionLightDescription{1, cell(5, 5), 0.5, 1.0, 1.5, 2.0},
         // square in (5, 4), off the way
         InteractionLightDescription{1, cell(5, 4), 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (2, 4)-(3, 4), on the way
-        InteractionLightDescription{4, {1140.0f, 1680.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (0, 3)-(1, 3), on the way
-        InteractionLightDescription{4, {420.0f, 1320.0f}, 0.5, 1.0, 1.5, 2.0},
+        // square in (5, 1), off the way
+        InteractionLightDescription{1, cell(5, 1), 0.5, 1.0, 1.5, 2.0},
+        // square in (1, 1), off the way
+        InteractionLightDescription{1, cell(1, 1), 0.5, 1.0, 1.5, 2.0},
+        // square in (4, 4), off the way
+        InteractionLightDescription{1, cell(4, 4), 0.5, 1.0, 1.5, 2.0},
+        // square in (5, 0), off the way
+        InteractionLightDescription{1, cell(5, 0), 0.5, 1.0, 1.5, 2.0},
+        // square in (0, 4), off the way
+        InteractionLightDescription{1, cell(0, 4), 0.5, 1.0, 1.5, 2.0},
+        // square in (2, 1), off the way
+        InteractionLightDescription{1, cell(2, 1), 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (3, 2)-(4, 2), on the way
+        InteractionLightDescription{4, {1500.0f, 960.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (2, 5)-(3, 5), on the way
+        InteractionLightDescription{4, {1140.0f, 2040.0f}, 0.5, 1.0, 1.5, 2.0},
         // bar across the passage (0, 5)-(1, 5), on the way
         InteractionLightDescription{4, {420.0f, 2040.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (1, 2)-(2, 2), on the way
+        InteractionLightDescription{4, {780.0f, 960.0f}, 0.5, 1.0, 1.5, 2.0},
         // bar across the passage (1, 5)-(2, 5), on the way
         InteractionLightDescription{4, {780.0f, 2040.0f}, 0.5, 1.0, 1.5, 2.0},
         // bar across the passage (4, 3)-(5, 3), on the way
         InteractionLightDescription{4, {1860.0f, 1320.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (0, 2)-(1, 2), on the way
-        InteractionLightDescription{4, {420.0f, 960.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (4, 0)-(5, 0), off the way
-        InteractionLightDescription{4, {1860.0f, 240.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (2, 1)-(3, 1), off the way
-        InteractionLightDescription{4, {1140.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (3, 4)-(4, 4), on the way
-        InteractionLightDescription{4, {1500.0f, 1680.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (3, 2)-(4, 2), off the way
-        InteractionLightDescription{4, {1500.0f, 960.0f}, 0.5, 1.0, 1.5, 2.0},
         // bar across the passage (3, 0)-(4, 0), off the way
         InteractionLightDescription{4, {1500.0f, 240.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (2, 5)-(3, 5), off the way
-        InteractionLightDescription{4, {1140.0f, 2040.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (2, 3)-(3, 3), off the way
-        InteractionLightDescription{4, {1140.0f, 1320.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (1, 2)-(2, 2), off the way
-        InteractionLightDescription{4, {780.0f, 960.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (0, 0)-(0, 1), on the way
-        InteractionLightDescription{5, {240.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (4, 3)-(4, 4), on the way
-        InteractionLightDescription{5, {1680.0f, 1500.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (0, 4)-(1, 4), off the way
+        InteractionLightDescription{4, {420.0f, 1680.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (4, 5)-(5, 5), off the way
+        InteractionLightDescription{4, {1860.0f, 2040.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (4, 1)-(5, 1), off the way
+        InteractionLightDescription{4, {1860.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (3, 4)-(4, 4), off the way
+        InteractionLightDescription{4, {1500.0f, 1680.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (2, 0)-(3, 0), off the way
+        InteractionLightDescription{4, {1140.0f, 240.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (0, 0)-(1, 0), off the way
+        InteractionLightDescription{4, {420.0f, 240.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (0, 1)-(1, 1), off the way
+        InteractionLightDescription{4, {420.0f, 600.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (5, 0)-(5, 1), off the way
+        InteractionLightDescription{5, {2040.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (3, 2)-(3, 3), on the way
+        InteractionLightDescription{5, {1320.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
         // bar across the passage (1, 4)-(1, 5), on the way
         InteractionLightDescription{5, {600.0f, 1860.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (1, 2)-(1, 3), on the way
-        InteractionLightDescription{5, {600.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (0, 3)-(0, 4), on the way
-        InteractionLightDescription{5, {240.0f, 1500.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (2, 4)-(2, 5), on the way
-        InteractionLightDescription{5, {960.0f, 1860.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (5, 2)-(5, 3), off the way
-        InteractionLightDescription{5, {2040.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (5, 4)-(5, 5), off the way
-        InteractionLightDescription{5, {2040.0f, 1860.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (5, 1)-(5, 2), off the way
-        InteractionLightDescription{5, {2040.0f, 780.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (2, 3)-(2, 4), on the way
+        InteractionLightDescription{5, {960.0f, 1500.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (1, 0)-(1, 1), off the way
+        InteractionLightDescription{5, {600.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (0, 2)-(0, 3), on the way
+        InteractionLightDescription{5, {240.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (0, 1)-(0, 2), on the way
+        InteractionLightDescription{5, {240.0f, 780.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (3, 3)-(3, 4), on the way
+        InteractionLightDescription{5, {1320.0f, 1500.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (2, 2)-(2, 3), on the way
+        InteractionLightDescription{5, {960.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (3, 4)-(3, 5), on the way
+        InteractionLightDescription{5, {1320.0f, 1860.0f}, 0.5, 1.0, 1.5, 2.0},
+        // bar across the passage (0, 0)-(0, 1), on the way
+        InteractionLightDescription{5, {240.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
         // bar across the passage (4, 0)-(4, 1), off the way
         InteractionLightDescription{5, {1680.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (3, 2)-(3, 3), off the way
-        InteractionLightDescription{5, {1320.0f, 1140.0f}, 0.5, 1.0, 1.5, 2.0},
-        // bar across the passage (2, 0)-(2, 1), off the way
-        InteractionLightDescription{5, {960.0f, 420.0f}, 0.5, 1.0, 1.5, 2.0},
     };
     return d;
 }

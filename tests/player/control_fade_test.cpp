@@ -13,13 +13,13 @@ namespace {
 
 using G = GlobalVariableScope;
 
-// At the spawns of levels 1 and 18 nothing lies beneath the stealth button; at the spawns of
-// levels 3 and 19 their lights do. The fade keeps its lights' sizes from one frame to the next, so each way
+// At the spawns of levels 1 and 4 nothing lies beneath the stealth button; at the spawns of
+// levels 2 and 5 their lights do. The fade keeps its lights' sizes from one frame to the next, so each way
 // from one level into another must give the new level's answer.
 class ControlFadeAcrossLevels : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const int level : {1, 3, 14, 15}) g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
+        for (const int level : {1, 2, 4, 5}) g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
         for (int kind = 0; kind < IntroducedLights::kKinds; ++kind) g().introduced_lights().mark_seen(kind);
         h.frames(1);
     }
@@ -44,20 +44,20 @@ constexpr float kFull = 1.0f;
 constexpr float kFaint = control_fade_rule::kFaint;
 
 TEST_F(ControlFadeAcrossLevels, TheNextLevelsLightsAfterNext) {
-    // Nothing stands under the stealth button at level 14's spawn; level 15 puts a light there.
-    start(14);
+    // Nothing stands under the stealth button at level 4's spawn; level 5 puts a light there.
+    start(4);
     ASSERT_FLOAT_EQ(stealth_button(), kFull);
     ASSERT_FLOAT_EQ(stealth_button(), kFull);
     g().PlayerGameStatus = G::PlayerGameStatusCompleted;
     h.frames(1);
     h.tap("Game_room/LevelAccomplishInterface/NormalAccomplish/NextButton");
     settle();
-    ASSERT_EQ(g().LSSLevel, 15);
+    ASSERT_EQ(g().LSSLevel, 5);
     EXPECT_FLOAT_EQ(stealth_button(), kFaint);
 }
 
 TEST_F(ControlFadeAcrossLevels, TheSameLightsAfterARestart) {
-    start(3);
+    start(2);
     ASSERT_FLOAT_EQ(stealth_button(), kFaint);
     h.tap("pause_button");
     h.tap("game_restart_button");
@@ -66,7 +66,7 @@ TEST_F(ControlFadeAcrossLevels, TheSameLightsAfterARestart) {
 }
 
 TEST_F(ControlFadeAcrossLevels, AnotherLevelsLightsAfterTheMapAndBack) {
-    start(3);
+    start(2);
     ASSERT_FLOAT_EQ(stealth_button(), kFaint);
     h.tap("pause_button");
     h.tap("game_node_exit_button");
@@ -77,15 +77,15 @@ TEST_F(ControlFadeAcrossLevels, AnotherLevelsLightsAfterTheMapAndBack) {
 }
 
 TEST_F(ControlFadeAcrossLevels, TheLastOfSeveralBuildsInOneFrame) {
-    start(3);
+    start(2);
     ASSERT_FLOAT_EQ(stealth_button(), kFaint);
-    for (const int level : {1, 3, 1}) {
+    for (const int level : {1, 2, 1}) {
         g().LSSLevel = level;
         room().level_initialize();
     }
     h.frames(30);
     EXPECT_FLOAT_EQ(stealth_button(), kFull);
-    for (const int level : {3, 1, 3}) {
+    for (const int level : {2, 1, 2}) {
         g().LSSLevel = level;
         room().level_initialize();
         h.frames(1);
@@ -98,8 +98,8 @@ TEST_F(ControlFadeAcrossLevels, TheLastOfSeveralBuildsInOneFrame) {
 class ControlsStepAside : public ::testing::Test {
 protected:
     void SetUp() override {
-        g().GameLevelUnlock[13] = 1;
-        h.start_level(14);
+        g().GameLevelUnlock[3] = 1;
+        h.start_level(4);
         h.frames(30);
     }
     G& g() { return h.g(); }

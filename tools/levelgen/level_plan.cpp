@@ -100,6 +100,8 @@ std::array<LevelPlan, 31> make_plans() {
     plans[15].teaches = LevelPlan::Teaches::statics;
     plans[17].teaches = LevelPlan::Teaches::statics;
     for (int level : {16, 20, 22, 26, 28, 30}) plans[static_cast<std::size_t>(level)].stealth_corridor = true;
+    // These played better as they were designed before a moving light could shut a stretch.
+    for (int level : {4, 5, 9, 17, 18, 24, 27, 28}) plans[static_cast<std::size_t>(level)].shut_stretches = false;
     return plans;
 }
 
