@@ -21,6 +21,7 @@ struct EngineFixture {
 // Writes down what happens to the object it sits on.
 class Recorder : public engine::Behaviour {
 public:
+    std::string_view name() const override { return "Recorder"; }
     explicit Recorder(std::vector<std::string>& log, bool log_updates = false) : log_(log), log_updates_(log_updates) {}
     void set_up() override { log_.push_back("setup " + node().name()); }
     void update(double) override {

@@ -18,7 +18,7 @@ using G = GlobalVariableScope;
 void collect_pressed(engine::Node& node, std::vector<std::string>& out) {
     if (!node.is_running() || !node.is_shown()) return;
     if (auto* button = dynamic_cast<engine::TouchButton*>(&node)) {
-        const std::string behaviour = button->behaviour() ? button->behaviour()->name() : "";
+        const std::string_view behaviour = button->behaviour() ? button->behaviour()->name() : "";
         if (behaviour != "moving_button" && behaviour != "stealth_button") {
             for (const char* look : {"BaseButton", "Button"}) {
                 auto* sprite = dynamic_cast<engine::Sprite*>(button->child(look));
@@ -94,6 +94,7 @@ struct ResultCase {
     std::int64_t outcome;
     const char* button;
 };
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
 
 class ResultPanelLooks : public ButtonLooks, public ::testing::WithParamInterface<ResultCase> {};
 
