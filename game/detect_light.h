@@ -82,6 +82,20 @@ struct DetectLight {
 // Time within a cycle of `length` seconds: clock − ⌊clock / length⌋ × length.
 double cycle_time(double clock, double length);
 
+// A light's place and heading, in world units and radians.
+struct LightPose {
+    Vec2 position{};
+    float rotation = 0.0f;
+};
+
+// Where a light stands and how it is turned at level clock `clock`, from its record and
+// the pose it was built with: every kind but the interaction light follows the clock alone.
+// `in_motion` tells whether a run or a turn is under way. Between them the game leaves a
+// light where its last frame in motion put it, which the pose rounds to where that run or
+// turn ends.
+LightPose light_pose(const DetectLight& light, LightPose built, double clock, bool& in_motion);
+LightPose light_pose(const DetectLight& light, LightPose built, double clock);
+
 // One light's animation step at level clock `clock` (already advanced by `delta`).
 // Positions and turns follow the clock; only an interaction cycle advances by `delta`.
 void animate_detect_light(DetectLight& light, double clock, double delta, std::int64_t player_status);
