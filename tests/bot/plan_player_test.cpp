@@ -20,6 +20,7 @@ struct LightCase {
     std::string name;
     std::vector<LightDescription> lights;
 };
+void PrintTo(const LightCase& c, std::ostream* out) { *out << c.name; }
 
 // Level 1's maze, whose way runs (0,0) (0,1) (1,1) (2,1) (2,0) (3,0), down to the info
 // point in (3,1), back up and on through (4,0) and (4,1) to the exit in (5,1), guarded

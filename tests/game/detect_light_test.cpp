@@ -72,6 +72,10 @@ struct TurnCase {
     bool clockwise;
     double clock;
 };
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << (c.clockwise ? "clockwise" : "anticlockwise") << " from " << c.rotation_degrees << " degrees, a turn in "
+         << c.duration << " s, at " << c.clock << " s";
+}
 
 class RotatingLightTest : public DetectLightTest, public ::testing::WithParamInterface<TurnCase> {};
 
@@ -150,6 +154,7 @@ struct ShapeCase {
     Vec2 world_size;
     float sprite_rotation;
 };
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << "shape " << c.index << ", " << c.texture; }
 
 class ShapeIndexTest : public DetectLightTest, public ::testing::WithParamInterface<ShapeCase> {};
 

@@ -29,6 +29,7 @@ struct StarCase {
     double time;
     std::int64_t stars;
 };
+void PrintTo(const StarCase& c, std::ostream* out) { *out << c.time << " s, " << c.stars << " stars"; }
 
 class StarRuleTest : public GameRoomTest, public ::testing::WithParamInterface<StarCase> {};
 

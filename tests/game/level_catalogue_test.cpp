@@ -226,6 +226,7 @@ struct Mutation {
     const char* rule;
     const char* detail;  // part of the fault's detail
 };
+void PrintTo(const Mutation& c, std::ostream* out) { *out << c.name; }
 
 class LevelMutation : public ::testing::TestWithParam<Mutation> {};
 
@@ -330,6 +331,7 @@ struct CatalogueMutation {
     std::function<void(std::vector<LevelDescription>&)> change;
     const char* detail;
 };
+void PrintTo(const CatalogueMutation& c, std::ostream* out) { *out << c.name; }
 
 class CatalogueTotalsMutation : public ::testing::TestWithParam<CatalogueMutation> {};
 

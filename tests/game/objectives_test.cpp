@@ -171,6 +171,7 @@ struct PointerCase {
     Vec2 expected;
     float rotation;
 };
+void PrintTo(const PointerCase& c, std::ostream* out) { *out << "target (" << c.target.x << ", " << c.target.y << ")"; }
 
 class PointerPlacementTest : public GameRoomTest, public ::testing::WithParamInterface<PointerCase> {};
 

@@ -214,6 +214,7 @@ struct Rebuild {
     const char* name;
     bool through_level_map;
 };
+void PrintTo(const Rebuild& c, std::ostream* out) { *out << c.name; }
 
 class TrailAfterRebuild : public LevelOne, public ::testing::WithParamInterface<Rebuild> {};
 

@@ -116,6 +116,7 @@ struct SliderCase {
     double value;
     bool view_at_far_right;
 };
+void PrintTo(const SliderCase& c, std::ostream* out) { *out << c.name; }
 
 class PauseSlider : public GameHud, public ::testing::WithParamInterface<SliderCase> {};
 

@@ -178,6 +178,7 @@ struct Grid {
     int width;
     int height;
 };
+void PrintTo(const Grid& c, std::ostream* out) { *out << c.width << " x " << c.height << " cells"; }
 
 class MapFit : public MazeMapTest, public ::testing::WithParamInterface<Grid> {};
 

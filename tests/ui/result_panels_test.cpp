@@ -37,6 +37,7 @@ struct FinishedRun {
     const char* time;
     const char* next_star;
 };
+void PrintTo(const FinishedRun& c, std::ostream* out) { *out << c.name; }
 
 class AccomplishedRun : public ResultPanels, public ::testing::WithParamInterface<FinishedRun> {};
 
@@ -72,6 +73,7 @@ struct Progress {
     std::int64_t progress_before;
     std::int64_t progress_after;
 };
+void PrintTo(const Progress& c, std::ostream* out) { *out << c.name; }
 
 class ProgressCount : public ResultPanels, public ::testing::WithParamInterface<Progress> {};
 
@@ -158,6 +160,7 @@ struct ButtonCase {
     const char* button;
     bool back_to_map;
 };
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
 
 class ResultButton : public ResultPanels, public ::testing::WithParamInterface<ButtonCase> {};
 
