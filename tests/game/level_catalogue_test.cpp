@@ -9,12 +9,13 @@
 #include "game/level_catalogue.h"
 #include "game/level_rule_check.h"
 #include "game/level_rules.h"
+#include "game/maze_geometry.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot {
 namespace {
 
-Vec2 centre(int c, int r) { return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)}; }
+Vec2 centre(int c, int r) { return maze::cell_centre(c, r); }
 
 std::string listed(const std::vector<LevelRuleFault>& faults) {
     std::string out;
