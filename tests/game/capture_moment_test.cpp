@@ -120,7 +120,7 @@ TEST_F(CaptureMoment, RestartingClearsTheMarks) {
     walk_into_a_light();
     h.frames(40);
     h.tap("Game_room/LevelFailedInterface/RestartButton");
-    for (int i = 0; i < 120 && g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
     h.frames(1);
     EXPECT_EQ(highlight().CaughtLight, -1);
     EXPECT_FALSE(shown("Game_room/CaptureHighlight/AgentMark"));

@@ -7,6 +7,7 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/storage.h"
+#include "support/save_bytes.h"
 #include "support/temp_dir.h"
 
 // Shared by the menu rooms' tests.
@@ -16,13 +17,8 @@ using blindspot::Harness;
 
 // Settings that open on the start screen, with the splash already seen.
 inline void write_settings(const TempDir& dir, double sound = 1.0, double music = 1.0) {
-    engine::ByteWriter out;
-    out.u8(0);
-    out.u8(1);
-    out.f32(static_cast<float>(sound));
-    out.f32(static_cast<float>(music));
-    out.u8(1);
-    dir.write("Settings.data", out.bytes());
+    const blindspot::testing::SettingsBytes settings{.sound = static_cast<float>(sound), .music = static_cast<float>(music)};
+    dir.write("Settings.data", settings.bytes());
 }
 
 inline engine::Node* shown_room(Harness& h) {
@@ -41,7 +37,7 @@ inline std::string shown_room_name(Harness& h) {
 // A real transition from the room shown now into `room`, run to its end.
 inline void enter(Harness& h, engine::Node* room) {
     h.g().request_room_swap(shown_room(h), room);
-    for (int i = 0; i < 120 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
 }
 
 // The level map after the opening story has been closed by touch.

@@ -43,7 +43,7 @@ class ButtonLooks : public LevelOne {
 protected:
     bool open(const std::string& path) { return h.node(path).is_running() && h.node(path).is_shown(); }
     void settle() {
-        finish_transition();
+        h.finish_room_transition();
         h.frames(2);
     }
     void end_level(std::int64_t outcome) {
@@ -145,7 +145,7 @@ TEST(MenuButtonLooks, TheLevelPanelAndTheDetailPanelOpenAtRestEveryTime) {
     EXPECT_EQ(pressed_looks(h), Pressed{}) << "after back";
 
     h.tap("level_start_button");
-    for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
     menus::enter(h, h.g().rooms().LevelSelection_room);
     h.frames(2);
     EXPECT_EQ(pressed_looks(h), Pressed{}) << "the map after a level";
@@ -179,10 +179,10 @@ TEST(MenuButtonLooks, TheLobbyAndItsPanelsOpenAtRestEveryTime) {
         h.tap(panel.close);
     }
     h.tap("lobby_start");
-    for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
     if (h.g().LSStatus == G::LSStory) h.tap("story_button");
     h.tap("back_button");
-    for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
     h.frames(2);
     EXPECT_EQ(pressed_looks(h), Pressed{}) << "the lobby after the map";
 }

@@ -172,7 +172,7 @@ private:
 using Faults = std::vector<std::string>;
 
 void wait_transition(Harness& h) {
-    for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
 }
 
 TEST(TextFit, TheLobbyAndItsPanels) {
