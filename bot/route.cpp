@@ -112,7 +112,9 @@ private:
         const Vec2 o = game_room::kLevelOrigin;
         const int w = room.LevelBlockWidth;
         const int h = room.LevelBlockHeight;
-        const auto piece = [&](Vec2 p) { boxes.push_back({o + Vec2{p.x - kWallHalf, p.y - kWallHalf}, o + Vec2{p.x + kWallHalf, p.y + kWallHalf}}); };
+        const auto piece = [&](Vec2 p) {
+            boxes.push_back({o + Vec2{p.x - kWallHalf, p.y - kWallHalf}, o + Vec2{p.x + kWallHalf, p.y + kWallHalf}});
+        };
         const auto close = [&](int c, int r, maze::Side side) {
             for (Vec2 p : maze::wall_pieces(c, r, side)) piece(p);
         };

@@ -122,8 +122,9 @@ LightPose light_pose(const DetectLight& light, LightPose built, double clock, bo
         }
         case DetectLight::CustomRotatingLight: {
             const CustomRotatingRedLight& c = light.RedLight5;
-            pose.rotation = static_cast<float>(along_timetable(c.InitDirection, c.Direction, c.RotateTime, c.SuspendTime,
-                                                               clock, rotate_mix_with_ratio, in_motion));
+            const double heading = along_timetable(c.InitDirection, c.Direction, c.RotateTime, c.SuspendTime, clock,
+                                                   rotate_mix_with_ratio, in_motion);
+            pose.rotation = static_cast<float>(heading);
             break;
         }
         default: break;

@@ -39,7 +39,9 @@ constexpr engine::Vec2 horizontal_border_middle(int c, int r) { return point(cen
 constexpr engine::Vec2 inner_corner(int c, int r) { return point(line(c + 1), line(r + 1)); }
 // A quarter point of cell (c, r): `right` and `down` pick which of the four.
 constexpr engine::Vec2 quarter_point(int c, int r, bool right, bool down) {
-    return point(centre(c) + (right ? kQuarterOffset : -kQuarterOffset), centre(r) + (down ? kQuarterOffset : -kQuarterOffset));
+    const double dx = right ? kQuarterOffset : -kQuarterOffset;
+    const double dy = down ? kQuarterOffset : -kQuarterOffset;
+    return point(centre(c) + dx, centre(r) + dy);
 }
 
 enum class Side { top, bottom, left, right };
@@ -47,11 +49,13 @@ enum class Side { top, bottom, left, right };
 constexpr std::array<engine::Vec2, 2> wall_pieces(int c, int r, Side side) {
     const double x = centre(c);
     const double y = centre(r);
+    const double q = kQuarterOffset;
+    const double h = kHalfPitch;
     switch (side) {
-        case Side::top: return {point(x - kQuarterOffset, y - kHalfPitch), point(x + kQuarterOffset, y - kHalfPitch)};
-        case Side::bottom: return {point(x - kQuarterOffset, y + kHalfPitch), point(x + kQuarterOffset, y + kHalfPitch)};
-        case Side::left: return {point(x - kHalfPitch, y - kQuarterOffset), point(x - kHalfPitch, y + kQuarterOffset)};
-        case Side::right: return {point(x + kHalfPitch, y - kQuarterOffset), point(x + kHalfPitch, y + kQuarterOffset)};
+        case Side::top: return {point(x - q, y - h), point(x + q, y - h)};
+        case Side::bottom: return {point(x - q, y + h), point(x + q, y + h)};
+        case Side::left: return {point(x - h, y - q), point(x - h, y + q)};
+        case Side::right: return {point(x + h, y - q), point(x + h, y + q)};
     }
     return {};
 }

@@ -33,7 +33,9 @@ std::vector<Box> wall_boxes(const LevelDescription& level) {
             const CellWalls& walls = level.Cells[r * w + c];
             const auto side = [&](bool closed, maze::Side which) {
                 if (!closed) return;
-                for (const auto piece : maze::wall_pieces(c, r, which)) boxes.push_back({{piece.x, piece.y}, kHalfPiece});
+                for (const auto piece : maze::wall_pieces(c, r, which)) {
+                    boxes.push_back({{piece.x, piece.y}, kHalfPiece});
+                }
             };
             side(walls.Top, maze::Side::top);
             side(walls.Left, maze::Side::left);
