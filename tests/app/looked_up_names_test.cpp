@@ -123,7 +123,9 @@ TEST(LookedUpNames, NoTwoKindsOfBehaviourShareAName) {
     // Every level button and the lights of level 1 among them.
     EXPECT_TRUE(tree.names.contains("button_level_30"));
     EXPECT_TRUE(tree.names.contains("game_moving_red_light"));
-    for (const auto& [name, kinds] : tree.kinds) EXPECT_EQ(kinds.size(), 1u) << "'" << name << "' names " << kinds.size() << " kinds";
+    for (const auto& [name, kinds] : tree.kinds) {
+        EXPECT_EQ(kinds.size(), 1u) << "'" << name << "' names " << kinds.size() << " kinds";
+    }
 }
 
 }  // namespace blindspot::testing

@@ -6,6 +6,8 @@
 
 #include "engine/engine.h"
 
+namespace blindspot::testing {
+
 // A bare engine with a hand-built tree, for testing the runtime on its own.
 struct EngineFixture {
     engine::Engine engine{engine::make_null_audio_backend({})};
@@ -39,3 +41,5 @@ private:
     std::vector<std::string>& log_;
     bool log_updates_;
 };
+
+}  // namespace blindspot::testing

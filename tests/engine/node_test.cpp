@@ -8,6 +8,8 @@
 #include "engine/sprite.h"
 #include "engine_fixture.h"
 
+using namespace blindspot::testing;
+
 using engine::Node;
 using Log = std::vector<std::string>;
 

@@ -12,6 +12,8 @@
 #include "engine/trig.h"
 #include "engine_fixture.h"
 
+using namespace blindspot::testing;
+
 using engine::Node;
 using engine::RigidBody;
 using engine::SensorArea;

@@ -5,7 +5,7 @@
 #include "game/detect_light.h"
 #include "game_room_fixture.h"
 
-namespace blindspot::game_test {
+namespace blindspot::testing {
 namespace {
 
 using G = GlobalVariableScope;
@@ -381,4 +381,4 @@ TEST_F(DetectLightTest, APauseFreezesTheLightsButNotTheSweep) {
 }
 
 }  // namespace
-}  // namespace blindspot::game_test
+}  // namespace blindspot::testing

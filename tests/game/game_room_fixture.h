@@ -10,7 +10,7 @@
 #include "game/level_catalogue.h"
 #include "game/maze_geometry.h"
 
-namespace blindspot::game_test {
+namespace blindspot::testing {
 
 // The centre of cell (c, r), in level coordinates.
 inline Vec2 cell(int c, int r) { return maze::cell_centre(c, r); }
@@ -68,4 +68,4 @@ private:
     LevelDescription level_;
 };
 
-}  // namespace blindspot::game_test
+}  // namespace blindspot::testing

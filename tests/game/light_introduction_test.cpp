@@ -10,6 +10,8 @@
 #include "state/introduced_lights.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace blindspot {
 namespace {
 

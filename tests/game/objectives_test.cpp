@@ -7,7 +7,7 @@
 #include "game/game_location_node.h"
 #include "game_room_fixture.h"
 
-namespace blindspot::game_test {
+namespace blindspot::testing {
 namespace {
 
 using G = GlobalVariableScope;
@@ -219,4 +219,4 @@ TEST_F(PointerTest, ThePointerFollowsTheObjective) {
 }
 
 }  // namespace
-}  // namespace blindspot::game_test
+}  // namespace blindspot::testing

@@ -71,7 +71,7 @@ TEST_F(ControlFadeAcrossLevels, AnotherLevelsLightsAfterTheMapAndBack) {
     h.tap("pause_button");
     h.tap("game_node_exit_button");
     h.finish_room_transition();
-    ASSERT_EQ(menus::shown_room_name(h), "LevelSelection_room");
+    ASSERT_EQ(shown_room_name(h), "LevelSelection_room");
     start(1);
     EXPECT_FLOAT_EQ(stealth_button(), kFull);
 }

@@ -6,7 +6,7 @@
 #include "support/save_bytes.h"
 
 using blindspot::GlobalVariableScope;
-using namespace menus;
+using namespace blindspot::testing;
 
 namespace {
 
@@ -22,7 +22,7 @@ bool run_until(Harness& h, const std::function<bool()>& done, int limit = 600) {
 bool settled_in(Harness& h, const char* room) { return !h.g().RoomIsSwap && shown_room_name(h) == room; }
 
 std::vector<std::uint8_t> fresh_progress_after_the_walk() {
-    blindspot::testing::ProgressBytes progress;  // no next level to centre on
+    ProgressBytes progress;  // no next level to centre on
     progress.selection = {150.0f, 630.0f};
     progress.unlock[0] = 1;
     progress.start_hint_shown = true;  // the opening story was shown

@@ -11,13 +11,13 @@
 #include "support/temp_dir.h"
 
 // Shared by the menu rooms' tests.
-namespace menus {
+namespace blindspot::testing {
 
 using blindspot::Harness;
 
 // Settings that open on the start screen, with the splash already seen.
 inline void write_settings(const TempDir& dir, double sound = 1.0, double music = 1.0) {
-    const blindspot::testing::SettingsBytes settings{.sound = static_cast<float>(sound), .music = static_cast<float>(music)};
+    const SettingsBytes settings{.sound = static_cast<float>(sound), .music = static_cast<float>(music)};
     dir.write("Settings.data", settings.bytes());
 }
 
@@ -43,7 +43,7 @@ inline void enter(Harness& h, engine::Node* room) {
 // The level map after the opening story has been closed by touch.
 inline void enter_map_past_story(Harness& h) {
     enter(h, h.g().rooms().LevelSelection_room);
-    if (h.g().LSStatus == blindspot::GlobalVariableScope::LSStory) h.tap("story_button");
+    if (h.g().LSStatus == GlobalVariableScope::LSStory) h.tap("story_button");
 }
 
 inline engine::Sprite& sprite(Harness& h, const std::string& path) { return h.node(path).get<engine::Sprite>(""); }
@@ -57,4 +57,4 @@ inline void press_world(Harness& h, engine::Vec2 world, int finger = 0) {
     h.press(h.engine().world_to_view(world), finger);
 }
 
-}  // namespace menus
+}  // namespace blindspot::testing

@@ -6,6 +6,8 @@
 #include "support/save_bytes.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 using blindspot::Harness;
 
 namespace {
@@ -13,7 +15,7 @@ namespace {
 engine::AudioPlayer& player(Harness& h, const char* path) { return h.engine().root().get<engine::AudioPlayer>(path); }
 
 void write_settings(const TempDir& dir, bool splash, bool splash_played, float sound = 1.0f, float music = 1.0f) {
-    const blindspot::testing::SettingsBytes settings{
+    const SettingsBytes settings{
         .splash = splash, .sound = sound, .music = music, .splash_played = splash_played};
     dir.write("Settings.data", settings.bytes());
 }

@@ -135,7 +135,7 @@ TEST_F(ButtonLooks, TheNextHintPageOpensAtRest) {
 
 TEST(MenuButtonLooks, TheLevelPanelAndTheDetailPanelOpenAtRestEveryTime) {
     Harness h;
-    menus::enter_map_past_story(h);
+    enter_map_past_story(h);
     h.g().CPosition = {500.0f, 630.0f};
     h.frames(1);
 
@@ -146,7 +146,7 @@ TEST(MenuButtonLooks, TheLevelPanelAndTheDetailPanelOpenAtRestEveryTime) {
 
     h.tap("level_start_button");
     h.finish_room_transition();
-    menus::enter(h, h.g().rooms().LevelSelection_room);
+    enter(h, h.g().rooms().LevelSelection_room);
     h.frames(2);
     EXPECT_EQ(pressed_looks(h), Pressed{}) << "the map after a level";
     h.tap("button_level_1");
@@ -163,7 +163,7 @@ TEST(MenuButtonLooks, TheLevelPanelAndTheDetailPanelOpenAtRestEveryTime) {
 
 TEST(MenuButtonLooks, TheLobbyAndItsPanelsOpenAtRestEveryTime) {
     Harness h;
-    menus::enter(h, h.g().rooms().Lobby_room);
+    enter(h, h.g().rooms().Lobby_room);
     struct Panel {
         const char* opener;
         const char* close;
