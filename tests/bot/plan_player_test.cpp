@@ -7,12 +7,14 @@
 #include "bot/autoplay.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot {
 namespace {
 
-constexpr Vec2 cell(int c, int r) { return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)}; }
-constexpr float border(int c) { return 420.0f + 360.0f * static_cast<float>(c); }
+constexpr Vec2 cell(int c, int r) { return maze::cell_centre(c, r); }
+// The line between columns c and c + 1.
+constexpr float border(int c) { return static_cast<float>(maze::line(c + 1)); }
 
 const InteractionLightDescription quick(int index, Vec2 at) { return {index, at, 0.5, 1.0, 1.5, 2.0}; }
 
