@@ -62,12 +62,13 @@ public:
         level_back_button::kName,     detail_back_button::kName,    story_button::kName,
         back_button::kName,
     };
-    // On the map, one step out: back to the pause panel.
+    // The pause key out of play: on the map, one step out, back to the pause panel.
     static constexpr std::array<std::string_view, 3> kPauseWays{game_map_close_button::kName,
                                                                 game_node_back_button::kName, game_hint_button::kName};
+    // The map key: the pause panel's map opens, and closes again.
     static constexpr std::array<std::string_view, 2> kMapWays{game_node_map_button::kName,
                                                               game_map_close_button::kName};
-    // In play.
+    // In play, the stealth and the pause keys.
     static constexpr std::array<std::string_view, 1> kStealthWay{stealth_button::kName};
     static constexpr std::array<std::string_view, 1> kPauseWay{pause_button::kName};
     // The map's scroll arrows, held while the focus nears the view's edge: up, down, left,
