@@ -15,26 +15,23 @@ namespace {
 
 constexpr double kTurn = 2.0 * std::numbers::pi;
 
-// A timetable of runs (or turns) from `start` through `targets`: run j goes from the
-// previous target to target j between begins[j] and ends[j]. Between runs the light rests
-// where the last one ended, which before the first run of a later cycle is the end of the
-// cycle before.
+// A timetable of runs (or turns) from `start` through `targets`. Between runs the light
+// rests where the last one ended, which before the first run of a later cycle is the end
+// of the cycle before.
 template <class Value, class Mix>
 Value along_timetable(Value start, const std::vector<Value>& targets, const std::vector<double>& begins,
                       const std::vector<double>& ends, double clock, Mix mix, bool& in_motion) {
-    const std::size_t n = std::min({targets.size(), begins.size(), ends.size()});
-    if (n == 0) return start;
-    const double length = ends[n - 1];
-    const double t = cycle_time(clock, length);
-    for (std::size_t j = 0; j < n; ++j) {
-        if (begins[j] <= t && t < ends[j]) {
-            in_motion = true;
-            return mix(j == 0 ? start : targets[j - 1], targets[j], (t - begins[j]) / (ends[j] - begins[j]));
-        }
+    const std::size_t n = std::min(begins.size(), ends.size());
+    // A record short of targets for its timetable keeps the light where it was built.
+    if (n == 0 || targets.size() < n) return start;
+    const TimetablePlace place = timetable_place(begins, ends, clock);
+    if (place.run >= 0) {
+        in_motion = true;
+        const auto j = static_cast<std::size_t>(place.run);
+        return mix(j == 0 ? start : targets[j - 1], targets[j], place.ratio);
     }
-    Value resting = clock < length ? start : targets[n - 1];
-    for (std::size_t j = 0; j < n && ends[j] <= t; ++j) resting = targets[j];
-    return resting;
+    if (place.last_ended >= 0) return targets[static_cast<std::size_t>(place.last_ended)];
+    return clock < ends[n - 1] ? start : targets[n - 1];
 }
 
 // The rests of a moving light before its run under way blink: a V from 1.5 down to 0.5 in
@@ -103,6 +100,24 @@ engine::SensorArea* DetectLight::light_object() const {
 
 double cycle_time(double clock, double length) { return clock - std::floor(clock / length) * length; }
 
+TimetablePlace timetable_place(const std::vector<double>& begins, const std::vector<double>& ends, double clock) {
+    TimetablePlace place;
+    const std::size_t n = std::min(begins.size(), ends.size());
+    if (n == 0) return place;
+    const double t = cycle_time(clock, ends[n - 1]);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (begins[j] <= t && t < ends[j]) {
+            place.run = static_cast<int>(j);
+            place.ratio = (t - begins[j]) / (ends[j] - begins[j]);
+            return place;
+        }
+        if (t >= ends[j]) place.last_ended = static_cast<int>(j);
+    }
+    return place;
+}
+
+double turn_fraction(double clock, double duration) { return cycle_time(clock, duration) / duration; }
+
 LightPose light_pose(const DetectLight& light, LightPose built, double clock, bool& in_motion) {
     LightPose pose = built;
     in_motion = false;
@@ -115,7 +130,7 @@ LightPose light_pose(const DetectLight& light, LightPose built, double clock, bo
         }
         case DetectLight::RotatingLight: {
             const ContinuousRotatingRedLight& r = light.RedLight4;
-            const double turned = cycle_time(clock, r.Duration) / r.Duration * kTurn;
+            const double turned = turn_fraction(clock, r.Duration) * kTurn;
             pose.rotation = static_cast<float>(r.ClockWise ? r.InitialRotate + turned : r.InitialRotate - turned);
             in_motion = true;
             break;

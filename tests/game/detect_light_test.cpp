@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/sprite.h"
 #include "game/detect_light.h"
@@ -22,6 +23,35 @@ protected:
     }
     engine::SensorArea& area(std::size_t i) { return *light(i).light_object(); }
 };
+
+// The timetable that the game, the bot and the generator all read: runs from 3 to 6 s and
+// from 9 to 12 s of every 12 s cycle.
+TEST(TimetablePlace, TellsTheRunUnderWayOrTheLastOneEnded) {
+    const std::vector<double> begins{3.0, 9.0};
+    const std::vector<double> ends{6.0, 12.0};
+    const struct {
+        double clock;
+        int run;
+        double ratio;
+        int last_ended;
+    } cases[] = {
+        {0.0, -1, 0.0, -1},   // before the first run
+        {4.5, 0, 0.5, -1},    // half way through the first
+        {6.0, -1, 0.0, 0},    // the first has just ended
+        {11.25, 1, 0.75, 0},  // three quarters through the second
+        {13.0, -1, 0.0, -1},  // a new cycle, before its first run
+        {-1.5, 1, 0.5, 0},    // a clock before 0 counts back from the end of a cycle
+    };
+    for (const auto& c : cases) {
+        const TimetablePlace place = timetable_place(begins, ends, c.clock);
+        EXPECT_EQ(place.run, c.run) << "at " << c.clock << " s";
+        EXPECT_DOUBLE_EQ(place.ratio, c.ratio) << "at " << c.clock << " s";
+        EXPECT_EQ(place.last_ended, c.last_ended) << "at " << c.clock << " s";
+    }
+    const TimetablePlace none = timetable_place({}, {}, 5.0);
+    EXPECT_EQ(none.run, -1);
+    EXPECT_EQ(none.last_ended, -1);
+}
 
 // Level 1's light: waits 3 s in cell (1, 0), runs to cell (5, 0) until 6 s, waits until
 // 9 s and runs back until 12 s.
