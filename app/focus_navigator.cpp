@@ -5,22 +5,18 @@
 #include <cmath>
 #include <string_view>
 
+#include "level_select/button_level.h"
 #include "shell/settings_sliders.h"
 #include "ui/pause_sliders.h"
 
 namespace blindspot {
 namespace {
 
-// Buttons that are held and dragged, that only cover a picture, or that keys work
-// directly in play. Sliders are dragged too, but keys move their knobs.
 bool takes_focus(const engine::TouchButton& button) {
-    static constexpr std::array<std::string_view, 8> kDragged{"moving_button", "slide_button", "restart_button",
-                                                              "up_button",     "down_button",  "left_button",
-                                                              "right_button",  "stealth_button"};
     const engine::Behaviour* b = button.behaviour();
     if (!b) return false;
-    const std::string name = b->name();
-    return std::find(kDragged.begin(), kDragged.end(), name) == kDragged.end();
+    const auto& unfocused = FocusNavigator::kUnfocused;
+    return std::find(unfocused.begin(), unfocused.end(), b->name()) == unfocused.end();
 }
 
 bool is_panel(const engine::Node& node) {
@@ -48,8 +44,7 @@ void collect_buttons(engine::Node& node, std::vector<engine::TouchButton*>& out)
 
 // A level button that is open to play.
 bool open_level_button(const engine::TouchButton& button) {
-    const engine::Behaviour* b = button.behaviour();
-    if (!b || b->name().rfind("button_level_", 0) != 0) return false;
+    if (!dynamic_cast<const level_button*>(button.behaviour())) return false;
     const engine::Node* lock = button.child("Locked");
     return lock && !lock->self_visible();
 }
@@ -59,20 +54,8 @@ bool in_view(const engine::Engine& engine, const engine::TouchButton& button) {
     return at.x >= 0 && at.y >= 0 && at.x <= engine::kViewSize.x && at.y <= engine::kViewSize.y;
 }
 
-// The way on of the level's panels, by panel: the first of these that the panel shows.
-struct WayOn {
-    std::string_view panel;
-    std::array<std::string_view, 2> behaviours;
-};
-constexpr std::array<WayOn, 3> kWaysOn{{
-    {"PauseInterface", {"game_node_back_button", ""}},
-    {"LevelFailedInterface", {"completed_restart_button", ""}},
-    // After the last level there is no next one: the way on is out to the map.
-    {"LevelAccomplishInterface", {"next_button", "completed_exit_button"}},
-}};
-
 engine::TouchButton* way_on(const engine::Node& panel, const std::vector<engine::TouchButton*>& focusable) {
-    for (const WayOn& way : kWaysOn) {
+    for (const FocusNavigator::WayOn& way : FocusNavigator::kWaysOn) {
         if (way.panel != panel.name()) continue;
         for (std::string_view behaviour : way.behaviours) {
             for (engine::TouchButton* b : focusable) {

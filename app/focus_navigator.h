@@ -1,10 +1,19 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/touch_button.h"
+#include "level_select/scroll_buttons.h"
+#include "player/moving_button.h"
+#include "player/stealth_button.h"
+#include "shell/slide_button.h"
+#include "ui/pause_panel_buttons.h"
+#include "ui/restart_button.h"
+#include "ui/result_buttons.h"
 
 namespace blindspot {
 
@@ -32,6 +41,24 @@ public:
     // Moves the focus to the nearest focusable button in `direction` (a unit axis) from
     // the focused one; stays where it is when there is none that way.
     void move(engine::Engine& engine, engine::Vec2 direction);
+
+    // Buttons that are held and dragged, that only cover a picture, or that keys work
+    // directly in play. Sliders are dragged too, but keys move their knobs.
+    static constexpr std::array<std::string_view, 8> kUnfocused{
+        moving_button::kName, slide_button::kName,  restart_button::kName, up_button::kName,
+        down_button::kName,   left_button::kName,   right_button::kName,   stealth_button::kName,
+    };
+    // The way on of the level's panels, by panel: the first of these that the panel shows.
+    struct WayOn {
+        std::string_view panel;
+        std::array<std::string_view, 2> behaviours;
+    };
+    static constexpr std::array<WayOn, 3> kWaysOn{{
+        {"PauseInterface", {game_node_back_button::kName, ""}},
+        {"LevelFailedInterface", {completed_restart_button::kName, ""}},
+        // After the last level there is no next one: the way on is out to the map.
+        {"LevelAccomplishInterface", {next_button::kName, completed_exit_button::kName}},
+    }};
 
 private:
     engine::Node* scope_ = nullptr;

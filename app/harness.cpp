@@ -60,11 +60,15 @@ void Harness::tap(std::string_view target, int finger) {
 
 engine::Node& Harness::node(std::string_view path_below_root) { return engine().root().get(path_below_root); }
 
+void Harness::finish_room_transition() {
+    for (int i = 0; i < 600 && g().RoomIsSwap; ++i) frames(1);
+}
+
 void Harness::start_level(int level) {
     frames(1);
-    while (g().RoomIsSwap) frames(1);
+    finish_room_transition();
     request_level(game(), level);
-    for (int i = 0; i < 600 && g().RoomIsSwap; ++i) frames(1);
+    finish_room_transition();
 }
 
 }  // namespace blindspot

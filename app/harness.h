@@ -55,6 +55,9 @@ public:
     void tap(std::string_view target, int finger = 0);
     engine::Node& node(std::string_view path_below_root);
 
+    // Runs frames until the room transition under way, if any, has ended: at most 600, far
+    // more than the half second one takes.
+    void finish_room_transition();
     // Runs an idle frame, then requests a transition from the shown room into level n
     // (see request_level) and runs it to its end. On a fresh harness this is the start
     // of `--level n`, frame for frame.

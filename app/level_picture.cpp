@@ -9,6 +9,7 @@
 #include "engine/sprite.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot {
 namespace {
@@ -17,8 +18,6 @@ using engine::Colour;
 
 constexpr float kPixelsPerUnit = 0.5f;
 constexpr float kMargin = 60.0f;  // world units of background round the outer walls
-constexpr float kPitch = 360.0f;
-constexpr float kOuterWall = 120.0f;
 
 constexpr Colour kShapeColour{255, 96, 96, 235};
 constexpr Colour kDarkShapeColour{255, 176, 64, 235};  // interaction lights: dark until they flash
@@ -139,11 +138,11 @@ bool render_level_picture(const LevelDescription& level, const std::filesystem::
     room.level_initialize();
     reveal(room);
 
-    const Vec2 maze{kPitch * float(room.LevelBlockWidth) + kOuterWall, kPitch * float(room.LevelBlockHeight) + kOuterWall};
+    const Vec2 maze_size = maze::size(room.LevelBlockWidth, room.LevelBlockHeight);
     const Vec2 top_left = game_room::kLevelOrigin - Vec2{kMargin, kMargin};
     const float ppu = kPixelsPerUnit;
-    const int width = int(std::ceil((maze.x + 2.0f * kMargin) * ppu));
-    const int height = int(std::ceil((maze.y + 2.0f * kMargin) * ppu));
+    const int width = int(std::ceil((maze_size.x + 2.0f * kMargin) * ppu));
+    const int height = int(std::ceil((maze_size.y + 2.0f * kMargin) * ppu));
     engine::SdlOffscreen picture(BlindspotGame::assets_directory(), width, height);
     if (!picture.ok()) {
         error = "no off-screen renderer for a " + std::to_string(width) + " x " + std::to_string(height) + " picture";
@@ -155,8 +154,8 @@ bool render_level_picture(const LevelDescription& level, const std::filesystem::
     engine::DrawItem floor;
     floor.kind = engine::DrawItem::Kind::rect;
     floor.layer = -100;
-    floor.world = engine::Transform::make(game_room::kLevelOrigin + maze * 0.5f, 0.0f, {1.0f, 1.0f});
-    floor.size = maze;
+    floor.world = engine::Transform::make(game_room::kLevelOrigin + maze_size * 0.5f, 0.0f, {1.0f, 1.0f});
+    floor.size = maze_size;
     floor.colour = kFloorColour;
     items.push_back(floor);
     for (const engine::DrawItem& item : level_items(room_node, room)) items.push_back(item);

@@ -84,11 +84,11 @@ constexpr float kOnStep = 1e-3f;
 }  // namespace
 
 bool PadControls::in_play() const {
-    const engine::TouchButton* stick = navigator_.button("moving_button");
+    const engine::TouchButton* stick = navigator_.button(moving_button::kName);
     return stick != nullptr;
 }
 
-bool PadControls::on_notice() const { return navigator_.button("slide_button") != nullptr; }
+bool PadControls::on_notice() const { return navigator_.button(slide_button::kName) != nullptr; }
 
 void PadControls::press_at(engine::Engine& engine, engine::Vec2 view) {
     engine.touch().queue({Type::press, kTapFinger, view});
@@ -137,8 +137,8 @@ void PadControls::repeat_slider_step(engine::Engine& engine, bool busy) {
     if (!busy && past_delay >= 0 && past_delay % kSliderRepeatEvery == 0) step_slider(engine, direction);
 }
 
-bool PadControls::tap_first(engine::Engine& engine, std::initializer_list<const char*> behaviours) {
-    for (const char* behaviour : behaviours) {
+bool PadControls::tap_first(engine::Engine& engine, std::span<const std::string_view> behaviours) {
+    for (std::string_view behaviour : behaviours) {
         if (tap(engine, navigator_.button(behaviour))) return true;
     }
     return false;
@@ -150,12 +150,12 @@ bool PadControls::act(engine::Engine& engine, Control control, bool repeat) {
         if (repeat) return false;
         switch (control) {
             case Control::stealth:
-                return tap_first(engine, {"stealth_button"});
+                return tap_first(engine, kStealthWay);
             case Control::pause:
             case Control::back:
-                return tap_first(engine, {"pause_button"});
+                return tap_first(engine, kPauseWay);
             case Control::map:
-                map_after_pause_ = tap_first(engine, {"pause_button"});
+                map_after_pause_ = tap_first(engine, kPauseWay);
                 return map_after_pause_;
             default:
                 return false;
@@ -175,17 +175,11 @@ bool PadControls::act(engine::Engine& engine, Control control, bool repeat) {
             // Pressing a slider would set it to where the press lands.
             return !repeat && !on_slider() && tap(engine, navigator_.focused());
         case Control::back:
-            // Each screen's way back or out; the pause panel's is its resume button, its
-            // map's the way back to it.
-            return !repeat &&
-                   tap_first(engine, {"game_map_close_button", "game_node_back_button", "game_hint_button",
-                                      "completed_exit_button", "right_corner_button", "right_corner_button2",
-                                      "level_back_button", "detail_back_button", "story_button", "back_button"});
+            return !repeat && tap_first(engine, kBackWays);
         case Control::pause:
-            // On the map, one step out: back to the pause panel.
-            return !repeat && tap_first(engine, {"game_map_close_button", "game_node_back_button", "game_hint_button"});
+            return !repeat && tap_first(engine, kPauseWays);
         case Control::map:
-            return !repeat && tap_first(engine, {"game_node_map_button", "game_map_close_button"});
+            return !repeat && tap_first(engine, kMapWays);
         default:
             return false;
     }
@@ -207,7 +201,7 @@ void PadControls::hold_finger(engine::Engine& engine, int finger, std::optional<
 
 void PadControls::steer(engine::Engine& engine, engine::Vec2 stick) {
     const float amount = stick.length();
-    const engine::TouchButton* joystick = navigator_.button("moving_button");
+    const engine::TouchButton* joystick = navigator_.button(moving_button::kName);
     if (amount < 0.2f || !joystick) {
         if (stick_down_) engine.touch().queue({Type::release, kStickFinger, {}});
         stick_down_ = false;
@@ -247,11 +241,10 @@ void PadControls::answer_notice(engine::Engine& engine) {
 }
 
 void PadControls::hold_arrow(engine::Engine& engine, int arrow, bool hold) {
-    static constexpr const char* kArrows[4] = {"up_button", "down_button", "left_button", "right_button"};
     const int finger = kArrowFinger + arrow;
     bool& down = arrow_down_[std::size_t(arrow)];
     if (hold && !down) {
-        const engine::TouchButton* button = navigator_.button(kArrows[arrow]);
+        const engine::TouchButton* button = navigator_.button(kArrows[std::size_t(arrow)]);
         const auto at = button ? press_point(engine, *button, navigator_.buttons()) : std::nullopt;
         if (!at) return;
         engine.touch().queue({Type::press, finger, *at});
@@ -306,7 +299,7 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
     bool tapped = tap_lifting;
     if (map_after_pause_ && !tap_lifting) {
         map_after_pause_ = false;
-        tapped = !in_play() && tap_first(engine, {"game_node_map_button"});
+        tapped = !in_play() && tap(engine, navigator_.button(game_node_map_button::kName));
     }
     for (std::size_t i = 0; i < events.size(); ++i) {
         if (tapped) {
@@ -351,7 +344,7 @@ void PadControls::apply(engine::Engine& engine, const engine::PadInput& input) {
 void PadControls::pause_play(engine::Engine& engine) {
     navigator_.refresh(engine);
     const std::uint64_t before = own_presses_;
-    if (in_play() && !tap_down_) tap_first(engine, {"pause_button"});
+    if (in_play() && !tap_down_) tap_first(engine, kPauseWay);
     // Queued before this frame's apply: it is dispatched in the frame after that.
     early_presses_ += own_presses_ - before;
     own_presses_ = before;

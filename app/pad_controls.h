@@ -2,6 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "app/focus_navigator.h"
@@ -9,6 +11,14 @@
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/pad_state.h"
+#include "level_select/back_button.h"
+#include "level_select/detail_buttons.h"
+#include "level_select/level_panel_buttons.h"
+#include "level_select/story_panel.h"
+#include "shell/right_corner_buttons.h"
+#include "ui/game_hint_button.h"
+#include "ui/map_panel_buttons.h"
+#include "ui/pause_button.h"
 
 namespace blindspot {
 
@@ -43,6 +53,29 @@ public:
     static constexpr int kSliderRepeatDelay = 24;
     static constexpr int kSliderRepeatEvery = 6;
 
+    // The buttons the controls tap, by behaviour: each control taps the first of its list
+    // that the screen shows. Back is each screen's way back or out; the pause panel's is
+    // its resume button, its map's the way back to it.
+    static constexpr std::array<std::string_view, 10> kBackWays{
+        game_map_close_button::kName, game_node_back_button::kName, game_hint_button::kName,
+        completed_exit_button::kName, right_corner_button::kName,   right_corner_button2::kName,
+        level_back_button::kName,     detail_back_button::kName,    story_button::kName,
+        back_button::kName,
+    };
+    // The pause key out of play: on the map, one step out, back to the pause panel.
+    static constexpr std::array<std::string_view, 3> kPauseWays{game_map_close_button::kName,
+                                                                game_node_back_button::kName, game_hint_button::kName};
+    // The map key: the pause panel's map opens, and closes again.
+    static constexpr std::array<std::string_view, 2> kMapWays{game_node_map_button::kName,
+                                                              game_map_close_button::kName};
+    // In play, the stealth and the pause keys.
+    static constexpr std::array<std::string_view, 1> kStealthWay{stealth_button::kName};
+    static constexpr std::array<std::string_view, 1> kPauseWay{pause_button::kName};
+    // The map's scroll arrows, held while the focus nears the view's edge: up, down, left,
+    // right.
+    static constexpr std::array<std::string_view, 4> kArrows{up_button::kName, down_button::kName, left_button::kName,
+                                                             right_button::kName};
+
 private:
     static constexpr std::size_t kControls = 10;
     bool held(Control c) const { return held_[std::size_t(c)] || pressed_[std::size_t(c)]; }
@@ -55,7 +88,7 @@ private:
     bool on_slider() const;
     bool step_slider(engine::Engine& engine, int direction);
     void repeat_slider_step(engine::Engine& engine, bool busy);
-    bool tap_first(engine::Engine& engine, std::initializer_list<const char*> behaviours);
+    bool tap_first(engine::Engine& engine, std::span<const std::string_view> behaviours);
     void steer(engine::Engine& engine, engine::Vec2 stick);
     void answer_notice(engine::Engine& engine);
     void follow_focus(engine::Engine& engine);

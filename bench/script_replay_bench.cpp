@@ -7,6 +7,8 @@
 #include "app/touch_script.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace {
 
 // A script of one line a frame: a finger held in the view's bottom-right corner, where

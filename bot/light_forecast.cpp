@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "engine/physics_bodies.h"
-#include "game/mix_with_ratio.h"
 
 namespace blindspot::bot {
 
@@ -31,26 +29,6 @@ Vec2 rotate(Vec2 v, float angle) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-// A timetable of runs (or turns) from `start` through `targets`: run j goes from the
-// previous target to target j between begins[j] and ends[j]. Between runs the light stays
-// where the last one left it, which before the first run of a later cycle is the end of
-// the cycle before.
-template <class Value, class Mix>
-Value along_timetable(Value start, const std::vector<Value>& targets, const std::vector<double>& begins,
-                      const std::vector<double>& ends, double clock, Mix mix) {
-    const std::size_t n = std::min({targets.size(), begins.size(), ends.size()});
-    if (n == 0) return start;
-    const double length = ends[n - 1];
-    const double t = cycle_time(clock, length);
-    Value resting = clock < length ? start : targets[n - 1];
-    for (std::size_t j = 0; j < n; ++j) {
-        if (t < begins[j]) return resting;
-        if (t < ends[j]) return mix(j == 0 ? start : targets[j - 1], targets[j], (t - begins[j]) / (ends[j] - begins[j]));
-        resting = targets[j];
-    }
-    return resting;
-}
-
 // Angle from `from` forward to `to`, in [0, 2π).
 float turn_between(float from, float to) {
     float d = std::fmod(to - from, 2.0f * kPi);
@@ -73,32 +51,6 @@ bool sector_covers(Vec2 local, float radius, float first, float last) {
 }
 
 }  // namespace
-
-Pose light_pose(const DetectLight& light, Pose built, double clock) {
-    Pose pose = built;
-    switch (light.LightClass) {
-        case DetectLight::MovingLight: {
-            const MovingRedLight& m = light.RedLight2;
-            pose.position = along_timetable(m.StartPosition, m.Position, m.MovingTime, m.SuspendTime, clock,
-                                            position_mix_with_ratio);
-            break;
-        }
-        case DetectLight::RotatingLight: {
-            const ContinuousRotatingRedLight& r = light.RedLight4;
-            const double turned = cycle_time(clock, r.Duration) / r.Duration * 2.0 * std::numbers::pi;
-            pose.rotation = static_cast<float>(r.ClockWise ? r.InitialRotate + turned : r.InitialRotate - turned);
-            break;
-        }
-        case DetectLight::CustomRotatingLight: {
-            const CustomRotatingRedLight& c = light.RedLight5;
-            pose.rotation = static_cast<float>(
-                along_timetable(c.InitDirection, c.Direction, c.RotateTime, c.SuspendTime, clock, rotate_mix_with_ratio));
-            break;
-        }
-        default: break;
-    }
-    return pose;
-}
 
 bool light_covers(const DetectLight& light, Pose pose, Vec2 centre, float radius) {
     const Vec2 local = rotate(centre - pose.position, -pose.rotation);

@@ -7,14 +7,8 @@ namespace blindspot::bot {
 
 using engine::Vec2;
 
-struct Pose {
-    Vec2 position;
-    float rotation = 0.0f;
-};
-
-// Where a light will stand and how it will be turned at a level clock, from its record and
-// the pose it was built with: every kind but the interaction light follows the clock alone.
-Pose light_pose(const DetectLight& light, Pose built, double clock);
+// The bot foresees a light's pose as the game moves it: blindspot::light_pose.
+using Pose = LightPose;
 
 // Whether a circle at `centre` overlaps the light's detecting shape standing at `pose`.
 // Beams count as whole circular sectors, a shade larger than the game's fans.

@@ -10,6 +10,9 @@
 #include "game/game_location_node.h"
 #include "game/game_room.h"
 #include "player/game_player.h"
+#include "player/moving_button.h"
+#include "player/stealth_button.h"
+#include "ui/game_hint_button.h"
 
 namespace blindspot::bot {
 
@@ -68,7 +71,7 @@ PlanPlayer::PlanPlayer(Harness& h, game_room& room, double frame_delta, const Pl
       options_(options),
       style_(PlanStyle::of(options)),
       after_frame_(std::move(after_frame)),
-      joystick_(h.target_centre("moving_button")),
+      joystick_(h.target_centre(moving_button::kName)),
       frame_(frame_delta),
       deadline_(static_cast<std::int32_t>(
           (g_.GameFullStarTime[static_cast<std::size_t>(G::level_index(g_.LSSLevel))] + kSpareSeconds) / kStepSeconds)) {
@@ -104,7 +107,7 @@ bool PlanPlayer::play() {
             // A pause ends the joystick's hold: the finger goes down again once the page
             // is closed, in the same frame.
             lift_finger();
-            h_.press(h_.target_centre("game_hint_button"), kHintFinger);
+            h_.press(h_.target_centre(game_hint_button::kName), kHintFinger);
             release_hint_tap_ = true;
             act_this_frame();
         } else if (!g_.LevelPaused && !g_.RoomIsSwap) {
@@ -213,7 +216,7 @@ void PlanPlayer::replan(std::int32_t step, const AgentState& seen) {
 // The expert taps; a person's press lasts a while.
 void PlanPlayer::press_stealth() {
     if (tap_frames_left_ > 0) h_.release(kTapFinger);
-    h_.press(h_.target_centre("stealth_button"), kTapFinger);
+    h_.press(h_.target_centre(stealth_button::kName), kTapFinger);
     const bool careful = options_.kind == PlayerKind::careful;
     tap_frames_left_ = careful ? std::max(1, static_cast<int>(std::ceil(kStealthPressSeconds / frame_ - 1e-9))) : 1;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot::bot {
 
@@ -17,8 +18,7 @@ namespace {
 
 // Free floor on a square grid of this pitch, in world units.
 constexpr float kGridPitch = 10.0f;
-constexpr float kCellPitch = 360.0f;
-constexpr float kWallHalf = 60.0f;
+constexpr auto kWallHalf = static_cast<float>(maze::kWallPiece / 2.0);
 constexpr float kBeamClearance = 170.0f;
 
 struct Box {
@@ -35,13 +35,12 @@ bool wall_flag(const std::vector<bool>& list, int k) {
 
 Cell cell_at(const game_room& room, Vec2 world) {
     const Vec2 p = world - game_room::kLevelOrigin;
-    return {std::clamp(static_cast<int>(std::floor((p.x - 60.0f) / kCellPitch)), 0, std::max(0, room.LevelBlockWidth - 1)),
-            std::clamp(static_cast<int>(std::floor((p.y - 60.0f) / kCellPitch)), 0, std::max(0, room.LevelBlockHeight - 1))};
+    return {std::clamp(maze::index_between_lines(p.x), 0, std::max(0, room.LevelBlockWidth - 1)),
+            std::clamp(maze::index_between_lines(p.y), 0, std::max(0, room.LevelBlockHeight - 1))};
 }
 
 Vec2 cell_centre(Cell cell) {
-    return game_room::kLevelOrigin + Vec2{240.0f + kCellPitch * static_cast<float>(cell.first),
-                                          240.0f + kCellPitch * static_cast<float>(cell.second)};
+    return game_room::kLevelOrigin + maze::cell_centre(cell.first, cell.second);
 }
 
 class FloorGrid {
@@ -51,8 +50,9 @@ public:
               const std::vector<Box>& allowed = {}) {
         const Vec2 origin = game_room::kLevelOrigin;
         origin_ = origin;
-        columns_ = static_cast<int>(std::ceil((kCellPitch * static_cast<float>(room.LevelBlockWidth) + 120.0f) / kGridPitch));
-        rows_ = static_cast<int>(std::ceil((kCellPitch * static_cast<float>(room.LevelBlockHeight) + 120.0f) / kGridPitch));
+        const Vec2 maze_size = maze::size(room.LevelBlockWidth, room.LevelBlockHeight);
+        columns_ = static_cast<int>(std::ceil(maze_size.x / kGridPitch));
+        rows_ = static_cast<int>(std::ceil(maze_size.y / kGridPitch));
         blocked_.assign(static_cast<std::size_t>(columns_ * rows_), 0);
         if (!allowed.empty()) {
             std::vector<std::uint8_t> inside(blocked_.size(), 0);
@@ -112,20 +112,23 @@ private:
         const Vec2 o = game_room::kLevelOrigin;
         const int w = room.LevelBlockWidth;
         const int h = room.LevelBlockHeight;
-        const auto piece = [&](float x, float y) { boxes.push_back({o + Vec2{x - kWallHalf, y - kWallHalf}, o + Vec2{x + kWallHalf, y + kWallHalf}}); };
+        const auto piece = [&](Vec2 p) {
+            boxes.push_back({o + Vec2{p.x - kWallHalf, p.y - kWallHalf}, o + Vec2{p.x + kWallHalf, p.y + kWallHalf}});
+        };
+        const auto close = [&](int c, int r, maze::Side side) {
+            for (Vec2 p : maze::wall_pieces(c, r, side)) piece(p);
+        };
         for (int i = 0; i <= w; ++i) {
-            for (int j = 0; j <= h; ++j) piece(60.0f + kCellPitch * static_cast<float>(i), 60.0f + kCellPitch * static_cast<float>(j));
+            for (int j = 0; j <= h; ++j) piece(maze::point(maze::line(i), maze::line(j)));
         }
         for (int r = 0; r < h; ++r) {
             for (int c = 0; c < w; ++c) {
                 const int k = r * w + c;
-                const float cx = 240.0f + kCellPitch * static_cast<float>(c);
-                const float cy = 240.0f + kCellPitch * static_cast<float>(r);
                 const bool outer_top = r == 0, outer_bottom = r == h - 1, outer_left = c == 0, outer_right = c == w - 1;
-                if (wall_flag(room.LevelHaveTop, k) || outer_top) { piece(cx - 60.0f, cy - 180.0f); piece(cx + 60.0f, cy - 180.0f); }
-                if (wall_flag(room.LevelHaveButtom, k) || outer_bottom) { piece(cx - 60.0f, cy + 180.0f); piece(cx + 60.0f, cy + 180.0f); }
-                if (wall_flag(room.LevelHaveLeft, k) || outer_left) { piece(cx - 180.0f, cy - 60.0f); piece(cx - 180.0f, cy + 60.0f); }
-                if (wall_flag(room.LevelHaveRight, k) || outer_right) { piece(cx + 180.0f, cy - 60.0f); piece(cx + 180.0f, cy + 60.0f); }
+                if (wall_flag(room.LevelHaveTop, k) || outer_top) close(c, r, maze::Side::top);
+                if (wall_flag(room.LevelHaveButtom, k) || outer_bottom) close(c, r, maze::Side::bottom);
+                if (wall_flag(room.LevelHaveLeft, k) || outer_left) close(c, r, maze::Side::left);
+                if (wall_flag(room.LevelHaveRight, k) || outer_right) close(c, r, maze::Side::right);
             }
         }
         return boxes;
@@ -434,8 +437,7 @@ std::vector<std::pair<int, int>> Route::cells() const {
     constexpr float kSample = 10.0f;
     for (float s = 0.0f;; s += kSample) {
         const Vec2 p = point_at(std::min(s, length())) - game_room::kLevelOrigin;
-        const std::pair<int, int> cell{static_cast<int>(std::floor((p.x - 60.0f) / kCellPitch)),
-                                       static_cast<int>(std::floor((p.y - 60.0f) / kCellPitch))};
+        const std::pair<int, int> cell{maze::index_between_lines(p.x), maze::index_between_lines(p.y)};
         if (out.empty() || out.back() != cell) out.push_back(cell);
         if (s >= length()) break;
     }

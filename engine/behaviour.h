@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,8 +12,9 @@ public:
     virtual ~Behaviour() = default;
 
     Node& node() const { return *node_; }
-    // The class name without namespaces; scripts and tests address behaviours by it.
-    std::string name() const;
+    // Scripts, keys and tools address behaviours by this name. Each behaviour declares it
+    // as its constant kName, so that renaming a class changes nothing they look up.
+    virtual std::string_view name() const = 0;
 
     // Runs once when the object enters the live tree, after its children's set-ups.
     virtual void set_up() {}

@@ -1,8 +1,6 @@
 #include "engine/node.h"
 
 #include <algorithm>
-#include <cxxabi.h>
-#include <cstdlib>
 
 #include "engine/engine.h"
 
@@ -15,16 +13,6 @@ std::uint64_t attachments = 0;
 std::uint64_t update_passes = 0;
 
 }  // namespace
-
-std::string Behaviour::name() const {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status);
-    std::string full = status == 0 && demangled ? demangled : typeid(*this).name();
-    std::free(demangled);
-    const auto template_start = full.find('<');
-    const auto last_colon = full.rfind("::", template_start);
-    return last_colon == std::string::npos ? full : full.substr(last_colon + 2);
-}
 
 Node::Node(std::string name) : name_(std::move(name)) {}
 

@@ -16,6 +16,7 @@
 #include "app/touch_script.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/storage.h"
+#include "level_select/scroll_buttons.h"
 #include "shell/blindspot_game.h"
 #include "state/global_variable_scope.h"
 
@@ -161,7 +162,7 @@ void run_play(const std::uint8_t* data, std::size_t size) {
     h.frames(40);
     offscreen.render(h.engine());
     try {
-        h.press(h.target_centre("right_button"));
+        h.press(h.target_centre(right_button::kName));
         h.frames(5);
         h.release();
     } catch (const std::runtime_error&) {

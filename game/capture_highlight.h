@@ -19,6 +19,9 @@ class game_room;
 // only reads the game and sets how things look; nothing it does changes the play.
 class capture_highlight : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "capture_highlight";
+    std::string_view name() const override { return kName; }
+
     // Kept below the HUD and the result panels, above the walls and the mission pointer.
     static constexpr int kDrawLayer = 9;
     static constexpr double kPulsePeriod = 0.5;

@@ -1,5 +1,6 @@
 #include "game/detect_light.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,22 +15,35 @@ namespace {
 
 constexpr double kTurn = 2.0 * std::numbers::pi;
 
-void animate_moving(MovingRedLight& light, double clock) {
+// A timetable of runs (or turns) from `start` through `targets`. Between runs the light
+// rests where the last one ended, which before the first run of a later cycle is the end
+// of the cycle before.
+template <class Value, class Mix>
+Value along_timetable(Value start, const std::vector<Value>& targets, const std::vector<double>& begins,
+                      const std::vector<double>& ends, double clock, Mix mix, bool& in_motion) {
+    const std::size_t n = std::min(begins.size(), ends.size());
+    // A record short of targets for its timetable keeps the light where it was built.
+    if (n == 0 || targets.size() < n) return start;
+    const TimetablePlace place = timetable_place(begins, ends, clock);
+    if (place.run >= 0) {
+        in_motion = true;
+        const auto j = static_cast<std::size_t>(place.run);
+        return mix(j == 0 ? start : targets[j - 1], targets[j], place.ratio);
+    }
+    if (place.last_ended >= 0) return targets[static_cast<std::size_t>(place.last_ended)];
+    return clock < ends[n - 1] ? start : targets[n - 1];
+}
+
+// The rests of a moving light before its run under way blink: a V from 1.5 down to 0.5 in
+// the middle of each rest, shown capped at 1.
+void blink_resting(MovingRedLight& light, double clock) {
     const std::size_t n = light.MovingTime.size();
-    if (n == 0 || !light.LightObject) return;
     const double t = cycle_time(clock, light.SuspendTime[n - 1]);
     for (std::size_t j = 0; j < n; ++j) {
-        const Vec2 from = j == 0 ? light.StartPosition : light.Position[j - 1];
         const double rest_start = j == 0 ? 0.0 : light.SuspendTime[j - 1];
         const double run_start = light.MovingTime[j];
-        const double run_end = light.SuspendTime[j];
-        if (run_start <= t && t < run_end) {
-            const double ratio = (t - run_start) / (run_end - run_start);
-            light.LightObject->set_position(position_mix_with_ratio(from, light.Position[j], ratio));
-            return;
-        }
+        if (run_start <= t && t < light.SuspendTime[j]) return;
         if (rest_start <= t && t < run_start) {
-            // A V from 1.5 down to 0.5 in the middle of the rest; shown capped at 1.
             const double middle = (rest_start + run_start) / 2.0;
             light.LightObject->set_opacity(static_cast<float>(0.5 + std::abs(t - middle) / (middle - rest_start)));
         }
@@ -62,29 +76,6 @@ void animate_interaction(InteractionRedLight& light, double delta, std::int64_t 
     }
 }
 
-void animate_rotating(ContinuousRotatingRedLight& light, double clock) {
-    if (!light.LightObject) return;
-    const double turned = cycle_time(clock, light.Duration) / light.Duration * kTurn;
-    const double heading = light.ClockWise ? light.InitialRotate + turned : light.InitialRotate - turned;
-    light.LightObject->set_rotation(static_cast<float>(heading));
-}
-
-void animate_custom_rotating(CustomRotatingRedLight& light, double clock) {
-    const std::size_t n = light.Direction.size();
-    if (n == 0 || !light.LightObject) return;
-    const double t = cycle_time(clock, light.SuspendTime[n - 1]);
-    for (std::size_t j = 0; j < n; ++j) {
-        const double from = j == 0 ? light.InitDirection : light.Direction[j - 1];
-        const double turn_start = light.RotateTime[j];
-        const double turn_end = light.SuspendTime[j];
-        if (turn_start <= t && t < turn_end) {
-            const double ratio = (t - turn_start) / (turn_end - turn_start);
-            light.LightObject->set_rotation(static_cast<float>(rotate_mix_with_ratio(from, light.Direction[j], ratio)));
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 bool DetectLight::on_light() const {
@@ -109,13 +100,75 @@ engine::SensorArea* DetectLight::light_object() const {
 
 double cycle_time(double clock, double length) { return clock - std::floor(clock / length) * length; }
 
-void animate_detect_light(DetectLight& light, double clock, double delta, std::int64_t player_status) {
+TimetablePlace timetable_place(const std::vector<double>& begins, const std::vector<double>& ends, double clock) {
+    TimetablePlace place;
+    const std::size_t n = std::min(begins.size(), ends.size());
+    if (n == 0) return place;
+    const double t = cycle_time(clock, ends[n - 1]);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (begins[j] <= t && t < ends[j]) {
+            place.run = static_cast<int>(j);
+            place.ratio = (t - begins[j]) / (ends[j] - begins[j]);
+            return place;
+        }
+        if (t >= ends[j]) place.last_ended = static_cast<int>(j);
+    }
+    return place;
+}
+
+double turn_fraction(double clock, double duration) { return cycle_time(clock, duration) / duration; }
+
+LightPose light_pose(const DetectLight& light, LightPose built, double clock, bool& in_motion) {
+    LightPose pose = built;
+    in_motion = false;
     switch (light.LightClass) {
-        case DetectLight::MovingLight: animate_moving(light.RedLight2, clock); break;
-        case DetectLight::InteractionLight: animate_interaction(light.RedLight3, delta, player_status); break;
-        case DetectLight::RotatingLight: animate_rotating(light.RedLight4, clock); break;
-        case DetectLight::CustomRotatingLight: animate_custom_rotating(light.RedLight5, clock); break;
+        case DetectLight::MovingLight: {
+            const MovingRedLight& m = light.RedLight2;
+            pose.position = along_timetable(m.StartPosition, m.Position, m.MovingTime, m.SuspendTime, clock,
+                                            position_mix_with_ratio, in_motion);
+            break;
+        }
+        case DetectLight::RotatingLight: {
+            const ContinuousRotatingRedLight& r = light.RedLight4;
+            const double turned = turn_fraction(clock, r.Duration) * kTurn;
+            pose.rotation = static_cast<float>(r.ClockWise ? r.InitialRotate + turned : r.InitialRotate - turned);
+            in_motion = true;
+            break;
+        }
+        case DetectLight::CustomRotatingLight: {
+            const CustomRotatingRedLight& c = light.RedLight5;
+            const double heading = along_timetable(c.InitDirection, c.Direction, c.RotateTime, c.SuspendTime, clock,
+                                                   rotate_mix_with_ratio, in_motion);
+            pose.rotation = static_cast<float>(heading);
+            break;
+        }
         default: break;
+    }
+    return pose;
+}
+
+LightPose light_pose(const DetectLight& light, LightPose built, double clock) {
+    bool in_motion = false;
+    return light_pose(light, built, clock, in_motion);
+}
+
+void animate_detect_light(DetectLight& light, double clock, double delta, std::int64_t player_status) {
+    if (light.LightClass == DetectLight::InteractionLight) {
+        animate_interaction(light.RedLight3, delta, player_status);
+        return;
+    }
+    engine::SensorArea* object = light.light_object();
+    if (!object) return;
+    const bool moving = light.LightClass == DetectLight::MovingLight;
+    if (moving && !light.RedLight2.MovingTime.empty()) blink_resting(light.RedLight2, clock);
+    // At rest a light keeps the pose its last frame in motion gave it.
+    bool in_motion = false;
+    const LightPose pose = light_pose(light, {}, clock, in_motion);
+    if (!in_motion) return;
+    if (moving) {
+        object->set_position(pose.position);
+    } else {
+        object->set_rotation(pose.rotation);
     }
 }
 

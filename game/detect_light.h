@@ -82,6 +82,32 @@ struct DetectLight {
 // Time within a cycle of `length` seconds: clock − ⌊clock / length⌋ × length.
 double cycle_time(double clock, double length);
 
+// Where a light stands in its timetable at level clock `clock`. Run (or turn) j takes it
+// to its target j between begins[j] and ends[j] of every cycle, which lasts ends[n − 1].
+struct TimetablePlace {
+    int run = -1;         // the run under way, or -1 between runs
+    double ratio = 0.0;   // how far through that run
+    int last_ended = -1;  // between runs: the last one ended in this cycle, or -1 before the first
+};
+TimetablePlace timetable_place(const std::vector<double>& begins, const std::vector<double>& ends, double clock);
+
+// How far a continuously rotating light is through its turn of `duration` seconds, 0 to 1.
+double turn_fraction(double clock, double duration);
+
+// A light's place and heading, in world units and radians.
+struct LightPose {
+    Vec2 position{};
+    float rotation = 0.0f;
+};
+
+// Where a light stands and how it is turned at level clock `clock`, from its record and
+// the pose it was built with: every kind but the interaction light follows the clock alone.
+// `in_motion` tells whether a run or a turn is under way. Between them the game leaves a
+// light where its last frame in motion put it, which the pose rounds to where that run or
+// turn ends.
+LightPose light_pose(const DetectLight& light, LightPose built, double clock, bool& in_motion);
+LightPose light_pose(const DetectLight& light, LightPose built, double clock);
+
 // One light's animation step at level clock `clock` (already advanced by `delta`).
 // Positions and turns follow the clock; only an interaction cycle advances by `delta`.
 void animate_detect_light(DetectLight& light, double clock, double delta, std::int64_t player_status);

@@ -10,6 +10,9 @@ namespace blindspot {
 // presence accomplish the level.
 class game_exit_script : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "game_exit_script";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     static constexpr double kFullTime = 3.0;

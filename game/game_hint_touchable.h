@@ -8,6 +8,9 @@ namespace blindspot {
 // the level is neither paused nor in a room transition, and the spot removes itself.
 class game_hint_touchable : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "game_hint_touchable";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void update(double delta) override;

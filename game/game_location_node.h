@@ -10,6 +10,9 @@ namespace blindspot {
 // the progress at the same rate; stepping back in continues from what is left.
 class game_location_node : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "game_location_node";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     static constexpr double kFullTime = 3.0;

@@ -31,6 +31,9 @@ private:
 
 class game_static_red_light : public detect_light_sensor {
 public:
+    static constexpr std::string_view kName = "game_static_red_light";
+    std::string_view name() const override { return kName; }
+
     using detect_light_sensor::detect_light_sensor;
 
 protected:
@@ -39,6 +42,9 @@ protected:
 
 class game_moving_red_light : public detect_light_sensor {
 public:
+    static constexpr std::string_view kName = "game_moving_red_light";
+    std::string_view name() const override { return kName; }
+
     using detect_light_sensor::detect_light_sensor;
 
 protected:
@@ -47,6 +53,9 @@ protected:
 
 class game_interaction_red_light : public detect_light_sensor {
 public:
+    static constexpr std::string_view kName = "game_interaction_red_light";
+    std::string_view name() const override { return kName; }
+
     using detect_light_sensor::detect_light_sensor;
 
 protected:
@@ -55,6 +64,9 @@ protected:
 
 class game_rotating_red_light : public detect_light_sensor {
 public:
+    static constexpr std::string_view kName = "game_rotating_red_light";
+    std::string_view name() const override { return kName; }
+
     using detect_light_sensor::detect_light_sensor;
 
 protected:
@@ -63,6 +75,9 @@ protected:
 
 class game_custom_rotating_red_light : public detect_light_sensor {
 public:
+    static constexpr std::string_view kName = "game_custom_rotating_red_light";
+    std::string_view name() const override { return kName; }
+
     using detect_light_sensor::detect_light_sensor;
 
 protected:

@@ -21,6 +21,9 @@ namespace blindspot {
 // camera, interface and mission pointer kept with the agent inside the maze.
 class game_room : public GameBehaviour, public LevelInitializer {
 public:
+    static constexpr std::string_view kName = "game_room";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void set_up() override;

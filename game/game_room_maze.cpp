@@ -7,17 +7,13 @@
 #include "engine/sprite.h"
 #include "game/game_room.h"
 #include "game/level_art.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot {
 
 namespace {
 
-constexpr float kPitch = 360.0f;
 constexpr double kDegree = std::numbers::pi / 180.0;
-
-Vec2 cell_centre(int c, int r) {
-    return {240.0f + kPitch * static_cast<float>(c), 240.0f + kPitch * static_cast<float>(r)};
-}
 
 // A missing entry counts as an open side, so a short list can never be read past its end.
 bool flag(const std::vector<bool>& list, std::size_t k) { return k < list.size() && list[k]; }
@@ -57,30 +53,18 @@ void game_room::level_generate() {
     const int w = LevelBlockWidth;
     const int h = LevelBlockHeight;
     for (int i = 0; i <= w; ++i) {
-        for (int j = 0; j <= h; ++j) {
-            add_wall({60.0f + kPitch * static_cast<float>(i), 60.0f + kPitch * static_cast<float>(j)});
-        }
+        for (int j = 0; j <= h; ++j) add_wall(maze::point(maze::line(i), maze::line(j)));
     }
+    const auto close = [this](int c, int r, maze::Side side) {
+        for (Vec2 piece : maze::wall_pieces(c, r, side)) add_wall(piece);
+    };
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c) {
             const auto k = static_cast<std::size_t>(r * w + c);
-            const Vec2 m = cell_centre(c, r);
-            if (flag(LevelHaveTop, k)) {
-                add_wall({m.x - 60.0f, m.y - 180.0f});
-                add_wall({m.x + 60.0f, m.y - 180.0f});
-            }
-            if (flag(LevelHaveLeft, k)) {
-                add_wall({m.x - 180.0f, m.y - 60.0f});
-                add_wall({m.x - 180.0f, m.y + 60.0f});
-            }
-            if (flag(LevelHaveButtom, k)) {
-                add_wall({m.x - 60.0f, m.y + 180.0f});
-                add_wall({m.x + 60.0f, m.y + 180.0f});
-            }
-            if (flag(LevelHaveRight, k)) {
-                add_wall({m.x + 180.0f, m.y - 60.0f});
-                add_wall({m.x + 180.0f, m.y + 60.0f});
-            }
+            if (flag(LevelHaveTop, k)) close(c, r, maze::Side::top);
+            if (flag(LevelHaveLeft, k)) close(c, r, maze::Side::left);
+            if (flag(LevelHaveButtom, k)) close(c, r, maze::Side::bottom);
+            if (flag(LevelHaveRight, k)) close(c, r, maze::Side::right);
         }
     }
 }
@@ -119,8 +103,7 @@ void game_room::level_init() {
     LevelBlockHeight = d.LevelBlockHeight;
     for (const CellWalls& cell : d.Cells) add_block(cell.Top, cell.Buttom, cell.Left, cell.Right);
 
-    g.PlayerRoomSize = {kPitch * static_cast<float>(LevelBlockWidth) + 120.0f + kLevelOrigin.x,
-                        kPitch * static_cast<float>(LevelBlockHeight) + 120.0f + kLevelOrigin.y};
+    g.PlayerRoomSize = maze::size(LevelBlockWidth, LevelBlockHeight) + kLevelOrigin;
     level_generate();
 
     for (const DoorPlacement& door : d.Doors) add_door(door.Position, door.RotationDegrees * kDegree);

@@ -2,17 +2,14 @@
 
 #include <cmath>
 
+#include "game/maze_geometry.h"
+
 namespace blindspot {
 
-namespace {
-
-constexpr double kPitch = 360.0;
-constexpr double kFirstCentre = 240.0;
-constexpr double kFirstInnerBorder = 420.0;
-constexpr double kFirstOuterBorder = 60.0;
-constexpr double kQuarterOffset = 60.0;
-
-}  // namespace
+using maze::kFirstCentre;
+using maze::kFirstInnerLine;
+using maze::kPitch;
+using maze::kQuarterOffset;
 
 LevelGrid::LevelGrid(const LevelDescription& d)
     : description_(d),
@@ -34,9 +31,7 @@ bool LevelGrid::contains(CellRef cell) const {
     return cell.c >= 0 && cell.c < width_ && cell.r >= 0 && cell.r < height_;
 }
 
-Vec2 LevelGrid::centre(CellRef cell) {
-    return {static_cast<float>(kFirstCentre + kPitch * cell.c), static_cast<float>(kFirstCentre + kPitch * cell.r)};
-}
+Vec2 LevelGrid::centre(CellRef cell) { return maze::cell_centre(cell.c, cell.r); }
 
 std::optional<CellRef> LevelGrid::cell_at_centre(Vec2 p) const {
     const auto c = step_at(p.x, kFirstCentre, width_);
@@ -46,7 +41,7 @@ std::optional<CellRef> LevelGrid::cell_at_centre(Vec2 p) const {
 }
 
 std::optional<CellRef> LevelGrid::cell_around(Vec2 p) const {
-    const double half = kPitch / 2.0;
+    const double half = maze::kHalfPitch;
     const double c = std::floor((p.x - (kFirstCentre - half)) / kPitch);
     const double r = std::floor((p.y - (kFirstCentre - half)) / kPitch);
     if (!std::isfinite(c) || !std::isfinite(r)) return std::nullopt;
@@ -58,7 +53,7 @@ std::optional<CellRef> LevelGrid::cell_around(Vec2 p) const {
 }
 
 std::optional<CellRef> LevelGrid::vertical_border_middle(Vec2 p) const {
-    const auto c = step_at(p.x, kFirstInnerBorder, width_ - 1);
+    const auto c = step_at(p.x, kFirstInnerLine, width_ - 1);
     const auto r = step_at(p.y, kFirstCentre, height_);
     if (!c || !r) return std::nullopt;
     return CellRef{*c, *r};
@@ -66,14 +61,14 @@ std::optional<CellRef> LevelGrid::vertical_border_middle(Vec2 p) const {
 
 std::optional<CellRef> LevelGrid::horizontal_border_middle(Vec2 p) const {
     const auto c = step_at(p.x, kFirstCentre, width_);
-    const auto r = step_at(p.y, kFirstInnerBorder, height_ - 1);
+    const auto r = step_at(p.y, kFirstInnerLine, height_ - 1);
     if (!c || !r) return std::nullopt;
     return CellRef{*c, *r};
 }
 
 std::optional<CellRef> LevelGrid::inner_corner(Vec2 p) const {
-    const auto c = step_at(p.x, kFirstInnerBorder, width_ - 1);
-    const auto r = step_at(p.y, kFirstInnerBorder, height_ - 1);
+    const auto c = step_at(p.x, kFirstInnerLine, width_ - 1);
+    const auto r = step_at(p.y, kFirstInnerLine, height_ - 1);
     if (!c || !r) return std::nullopt;
     return CellRef{*c, *r};
 }
@@ -100,8 +95,8 @@ bool LevelGrid::is_border_point(Vec2 p) const {
 }
 
 bool LevelGrid::is_corner_of(Vec2 p, CellRef cell) {
-    const double left = kFirstOuterBorder + kPitch * cell.c;
-    const double top = kFirstOuterBorder + kPitch * cell.r;
+    const double left = maze::line(cell.c);
+    const double top = maze::line(cell.r);
     return (p.x == left || p.x == left + kPitch) && (p.y == top || p.y == top + kPitch);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/level_rule_parts.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot::rule_parts {
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr double kHalfTurn = 180.0;
 constexpr double kWholeTurn = 360.0;
-constexpr double kPitch = 360.0;
 constexpr int kLongestRun = 6;
 
 bool whole(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::floor(p.x) == p.x && std::floor(p.y) == p.y; }
@@ -246,7 +246,7 @@ private:
                                                        text(far) + " is not along one row or column");
             return;
         }
-        const double cells = (dx + dy) / kPitch;
+        const double cells = (dx + dy) / maze::kPitch;
         if (cells != std::floor(cells) || cells < 1 || cells > kLongestRun) {
             faults_.add(rule_names::moving_lights,
                         light + ": its run is " + text(cells) + " cells long, must be 1 to 6");

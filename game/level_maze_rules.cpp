@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/level_rule_parts.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot::rule_parts {
 
@@ -39,12 +40,13 @@ std::vector<Opening> outer_openings(const LevelGrid& grid) {
 // The middle of the outer wall segment on `edge` of `cell`.
 Vec2 door_point(const LevelGrid& grid, CellRef cell, DoorEdge edge) {
     const Vec2 middle = LevelGrid::centre(cell);
-    const auto far_x = static_cast<float>(60 + 360 * grid.width());
-    const auto far_y = static_cast<float>(60 + 360 * grid.height());
+    const auto near = static_cast<float>(maze::kFirstLine);
+    const auto far_x = static_cast<float>(maze::line(grid.width()));
+    const auto far_y = static_cast<float>(maze::line(grid.height()));
     switch (edge) {
-        case DoorEdge::top: return {middle.x, 60.0f};
+        case DoorEdge::top: return {middle.x, near};
         case DoorEdge::bottom: return {middle.x, far_y};
-        case DoorEdge::left: return {60.0f, middle.y};
+        case DoorEdge::left: return {near, middle.y};
         case DoorEdge::right: return {far_x, middle.y};
     }
     return middle;

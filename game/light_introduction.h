@@ -38,6 +38,9 @@ inline int introduction_page(int kind) { return kFirstIntroductionPage + kind; }
 // brings in its light at its first start, once for each player.
 class light_introduction : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "light_introduction";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 

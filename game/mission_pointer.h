@@ -9,6 +9,9 @@ namespace blindspot {
 // hidden once the level has an outcome. game_room places it.
 class mission_pointer : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "mission_pointer";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void set_up() override;

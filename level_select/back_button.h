@@ -7,6 +7,9 @@ namespace blindspot {
 // Leaves the map for the lobby, remembering where the map was.
 class back_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "back_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void update(double delta) override;

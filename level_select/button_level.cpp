@@ -1,34 +1,13 @@
 #include "level_select/button_level.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
 namespace blindspot {
-namespace {
-
-template <class Button>
-std::unique_ptr<level_button> make(GlobalVariableScope& state) {
-    return std::make_unique<Button>(state);
-}
-
-using Maker = std::unique_ptr<level_button> (*)(GlobalVariableScope&);
-constexpr std::array<Maker, kLevelCount> kMakers{
-    &make<button_level_1>,  &make<button_level_2>,  &make<button_level_3>,  &make<button_level_4>,
-    &make<button_level_5>,  &make<button_level_6>,  &make<button_level_7>,  &make<button_level_8>,
-    &make<button_level_9>,  &make<button_level_10>, &make<button_level_11>, &make<button_level_12>,
-    &make<button_level_13>, &make<button_level_14>, &make<button_level_15>, &make<button_level_16>,
-    &make<button_level_17>, &make<button_level_18>, &make<button_level_19>, &make<button_level_20>,
-    &make<button_level_21>, &make<button_level_22>, &make<button_level_23>, &make<button_level_24>,
-    &make<button_level_25>, &make<button_level_26>, &make<button_level_27>, &make<button_level_28>,
-    &make<button_level_29>, &make<button_level_30>,
-};
-
-}  // namespace
 
 std::unique_ptr<level_button> make_button_level(int level, GlobalVariableScope& state) {
     if (level < 1 || level > kLevelCount) throw std::out_of_range("no level " + std::to_string(level));
-    return kMakers[static_cast<std::size_t>(level - 1)](state);
+    return std::make_unique<level_button>(state, level);
 }
 
 void level_button::set_up() {

@@ -7,6 +7,9 @@ namespace blindspot {
 // Opens the detail panel from the map.
 class detail_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "detail_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void update(double delta) override;
@@ -18,6 +21,9 @@ public:
 // Closes the detail panel.
 class detail_back_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "detail_back_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void update(double delta) override;

@@ -7,6 +7,9 @@ namespace blindspot {
 // Starts the chosen level. It keeps its pressed look after the release.
 class level_start_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "level_start_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void update(double delta) override;
@@ -18,6 +21,9 @@ public:
 // yet won (0, 1), and for a won one (2, 3).
 class level_back_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "level_back_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void update(double delta) override;

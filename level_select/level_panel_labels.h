@@ -24,6 +24,9 @@ private:
 // The panel's heading, "Level N".
 class level_title : public chosen_level_label {
 public:
+    static constexpr std::string_view kName = "level_title";
+    std::string_view name() const override { return kName; }
+
     using chosen_level_label::chosen_level_label;
 
 protected:
@@ -33,6 +36,9 @@ protected:
 // The longest time that still earns three stars.
 class three_star_demanded_time : public chosen_level_label {
 public:
+    static constexpr std::string_view kName = "three_star_demanded_time";
+    std::string_view name() const override { return kName; }
+
     using chosen_level_label::chosen_level_label;
 
 protected:
@@ -42,6 +48,9 @@ protected:
 // The longest time that still earns two stars.
 class two_start_demanded : public chosen_level_label {
 public:
+    static constexpr std::string_view kName = "two_start_demanded";
+    std::string_view name() const override { return kName; }
+
     using chosen_level_label::chosen_level_label;
 
 protected:
@@ -51,6 +60,9 @@ protected:
 // The level's recorded time; 00:00 until it is first won.
 class your_real_time : public chosen_level_label {
 public:
+    static constexpr std::string_view kName = "your_real_time";
+    std::string_view name() const override { return kName; }
+
     using chosen_level_label::chosen_level_label;
 
 protected:

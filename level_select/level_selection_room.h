@@ -12,6 +12,9 @@ namespace blindspot {
 // its panels and the camera fixed in the view while the map moves beneath them.
 class level_selection_room : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "level_selection_room";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     // The map picture covers x -600..4200 and y -270..2430, so the view centre stays in

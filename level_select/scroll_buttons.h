@@ -39,6 +39,9 @@ private:
 
 class up_button : public scroll_button {
 public:
+    static constexpr std::string_view kName = "up_button";
+    std::string_view name() const override { return kName; }
+
     explicit up_button(GlobalVariableScope& state) : scroll_button(state, "ArrowUp") {}
 
 protected:
@@ -50,6 +53,9 @@ protected:
 
 class down_button : public scroll_button {
 public:
+    static constexpr std::string_view kName = "down_button";
+    std::string_view name() const override { return kName; }
+
     explicit down_button(GlobalVariableScope& state) : scroll_button(state, "ArrowDown") {}
 
 protected:
@@ -61,6 +67,9 @@ protected:
 
 class left_button : public scroll_button {
 public:
+    static constexpr std::string_view kName = "left_button";
+    std::string_view name() const override { return kName; }
+
     explicit left_button(GlobalVariableScope& state) : scroll_button(state, "ArrowLeft") {}
 
 protected:
@@ -72,6 +81,9 @@ protected:
 
 class right_button : public scroll_button {
 public:
+    static constexpr std::string_view kName = "right_button";
+    std::string_view name() const override { return kName; }
+
     explicit right_button(GlobalVariableScope& state) : scroll_button(state, "ArrowRight") {}
 
 protected:

@@ -11,6 +11,9 @@ namespace blindspot {
 // page's words are labels below it, and only the label of the current frame is shown.
 class story_interface : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "story_interface";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void set_up() override;
@@ -26,6 +29,9 @@ private:
 // Closes the story panel; the page was marked as shown when it opened.
 class story_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "story_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void update(double delta) override;

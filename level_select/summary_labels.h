@@ -25,6 +25,9 @@ private:
 // Levels won in order, "n/30".
 class level_progress : public summary_label {
 public:
+    static constexpr std::string_view kName = "level_progress";
+    std::string_view name() const override { return kName; }
+
     using summary_label::summary_label;
 
 protected:
@@ -34,6 +37,9 @@ protected:
 // Stars over all levels, "n/90".
 class total_star : public summary_label {
 public:
+    static constexpr std::string_view kName = "total_star";
+    std::string_view name() const override { return kName; }
+
     using summary_label::summary_label;
 
 protected:
@@ -43,6 +49,9 @@ protected:
 // Recorded times over all levels, as clock text.
 class total_time : public summary_label {
 public:
+    static constexpr std::string_view kName = "total_time";
+    std::string_view name() const override { return kName; }
+
     using summary_label::summary_label;
 
 protected:

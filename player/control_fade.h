@@ -41,6 +41,9 @@ public:
 // pictures fade.
 class control_fade : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "control_fade";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void set_up() override;

@@ -9,12 +9,18 @@ inline constexpr float kEnergyBarFull = 10.0f;
 
 class dash_bar : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "dash_bar";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 };
 
 class stealth_bar : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "stealth_bar";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 };

@@ -16,6 +16,9 @@ namespace blindspot {
 // runs the energies, the stealth states and the agent's look on every frame.
 class game_player : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "game_player";
+    std::string_view name() const override { return kName; }
+
     static constexpr double kWalkSpeed = 100.0;
     static constexpr double kDashSpeed = 400.0;
     static constexpr double kStealthEnergyFull = 12.0;

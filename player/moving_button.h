@@ -14,6 +14,9 @@ namespace blindspot {
 // finger holds it. It writes the steering fields that the agent's body reads.
 class moving_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "moving_button";
+    std::string_view name() const override { return kName; }
+
     // The knob never leaves this circle; beyond it the agent dashes.
     static constexpr float kRimRadius = 120.0f;
     // From this distance on, inclusive, the agent dashes.

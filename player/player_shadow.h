@@ -14,6 +14,9 @@ namespace blindspot {
 // PlayerNeedFreeShadowCount, so that a level build can ask them all to go.
 class player_shadow : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "player_shadow";
+    std::string_view name() const override { return kName; }
+
     static constexpr double kLifeTime = 1.5;
 
     // Counts itself in on creation.

@@ -12,6 +12,9 @@ namespace blindspot {
 // Starts and ends stealth. BaseButton follows the finger; Button shows the stealth state.
 class stealth_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "stealth_button";
+    std::string_view name() const override { return kName; }
+
     static constexpr double kEnterEnergy = 1.0;
     static constexpr double kExitEnergy = 0.5;
 

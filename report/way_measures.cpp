@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "game/maze_geometry.h"
+
 namespace blindspot::report {
 namespace {
-
-constexpr float kPitch = 360.0f;
-constexpr float kOuterHalfWall = 60.0f;  // the first cell starts this far in from the origin
 
 int grid_distance(Cell a, Cell b) { return std::abs(a.first - b.first) + std::abs(a.second - b.second); }
 
@@ -31,8 +30,7 @@ std::vector<double> ranks(const std::vector<double>& values) {
 }  // namespace
 
 Cell cell_of(engine::Vec2 p) {
-    return {static_cast<int>(std::floor((p.x - kOuterHalfWall) / kPitch)),
-            static_cast<int>(std::floor((p.y - kOuterHalfWall) / kPitch))};
+    return {maze::index_between_lines(p.x), maze::index_between_lines(p.y)};
 }
 
 std::string way_moves(const std::vector<Cell>& way) {

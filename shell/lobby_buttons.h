@@ -21,6 +21,9 @@ protected:
 // Reloads the progress and leads to the level map.
 class lobby_start : public lobby_button {
 public:
+    static constexpr std::string_view kName = "lobby_start";
+    std::string_view name() const override { return kName; }
+
     using lobby_button::lobby_button;
 
 protected:
@@ -30,6 +33,9 @@ protected:
 // Opens the settings panel.
 class lobby_settings : public lobby_button {
 public:
+    static constexpr std::string_view kName = "lobby_settings";
+    std::string_view name() const override { return kName; }
+
     using lobby_button::lobby_button;
 
 protected:
@@ -39,6 +45,9 @@ protected:
 // Opens the rights-notice panel.
 class lobby_copy_right : public lobby_button {
 public:
+    static constexpr std::string_view kName = "lobby_copy_right";
+    std::string_view name() const override { return kName; }
+
     using lobby_button::lobby_button;
 
 protected:

@@ -25,6 +25,9 @@ private:
 // Closes the settings panel.
 class right_corner_button : public lobby_panel_close_button {
 public:
+    static constexpr std::string_view kName = "right_corner_button";
+    std::string_view name() const override { return kName; }
+
     explicit right_corner_button(GlobalVariableScope& state)
         : lobby_panel_close_button(state, GlobalVariableScope::LobbySetting, "Lobby_room/LobbySettingsInterface") {}
 };
@@ -32,6 +35,9 @@ public:
 // Closes the rights-notice panel.
 class right_corner_button2 : public lobby_panel_close_button {
 public:
+    static constexpr std::string_view kName = "right_corner_button2";
+    std::string_view name() const override { return kName; }
+
     explicit right_corner_button2(GlobalVariableScope& state)
         : lobby_panel_close_button(state, GlobalVariableScope::LobbyCopyRight, "Lobby_room/LobbyCopyrightInterface") {}
 };

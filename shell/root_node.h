@@ -13,6 +13,9 @@ namespace blindspot {
 // records the pointer.
 class root_node : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "root_node";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void set_up() override;

@@ -35,6 +35,9 @@ private:
 // Sets GameSound, which is the click's pitch scale.
 class game_sound_bar : public settings_slider {
 public:
+    static constexpr std::string_view kName = "game_sound_bar";
+    std::string_view name() const override { return kName; }
+
     explicit game_sound_bar(GlobalVariableScope& state) : settings_slider(state, &GlobalVariableScope::GameSound, 1.0f) {}
 
 protected:
@@ -45,6 +48,9 @@ protected:
 // Sets GameMusic, which is the music players' pitch scale.
 class game_music_bar : public settings_slider {
 public:
+    static constexpr std::string_view kName = "game_music_bar";
+    std::string_view name() const override { return kName; }
+
     explicit game_music_bar(GlobalVariableScope& state) : settings_slider(state, &GlobalVariableScope::GameMusic, -1.0f) {}
 };
 

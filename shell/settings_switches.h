@@ -24,12 +24,18 @@ private:
 // Show the splash at every start.
 class game_splash_button : public settings_switch {
 public:
+    static constexpr std::string_view kName = "game_splash_button";
+    std::string_view name() const override { return kName; }
+
     explicit game_splash_button(GlobalVariableScope& state) : settings_switch(state, &GlobalVariableScope::GameSplash) {}
 };
 
 // Leave a trail behind a dash.
 class game_effect_button : public settings_switch {
 public:
+    static constexpr std::string_view kName = "game_effect_button";
+    std::string_view name() const override { return kName; }
+
     explicit game_effect_button(GlobalVariableScope& state) : settings_switch(state, &GlobalVariableScope::GameElement) {}
 };
 

@@ -18,6 +18,9 @@ namespace blindspot {
 // player has just agreed to play.
 class slide_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "slide_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     static constexpr float kEndY = -2430.0f;

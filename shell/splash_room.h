@@ -12,6 +12,9 @@ namespace blindspot {
 // rises, then the start room takes over. Its sound runs the three seconds through.
 class splash_room : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "splash_room";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     static constexpr int kSwordCount = 6;

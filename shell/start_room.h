@@ -12,6 +12,9 @@ namespace blindspot {
 // Blinks the start hint: fully shown at the start of each second, gone at its middle.
 class start_room : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "start_room";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 
     void set_up() override;

@@ -15,6 +15,9 @@ namespace blindspot {
 // after one of them, the touches after a touch or a click.
 class prompt_label : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "prompt_label";
+    std::string_view name() const override { return kName; }
+
     prompt_label(GlobalVariableScope& state, InputPrompt prompt) : GameBehaviour(state), prompt_(prompt) {}
 
     void set_up() override;

@@ -8,6 +8,9 @@ namespace blindspot {
 // transition and stand 660 units out to either side when idle.
 class swap_animation : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "swap_animation";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     static constexpr float kOpenOffset = 660.0f;
 

@@ -7,6 +7,9 @@ namespace blindspot {
 // Closes the hint page and lets the level run on.
 class game_hint_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "game_hint_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void set_up() override;
     void update(double delta) override;

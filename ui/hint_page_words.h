@@ -17,6 +17,9 @@ namespace blindspot {
 // shown and the input in use.
 class hint_page_words : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "hint_page_words";
+    std::string_view name() const override { return kName; }
+
     struct Page {
         InputPrompt title;
         InputPrompt words;

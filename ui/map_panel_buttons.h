@@ -25,18 +25,27 @@ private:
 // The pause panel's map button: the map of the whole maze takes the panel's place.
 class game_node_map_button : public panel_swap_button {
 public:
+    static constexpr std::string_view kName = "game_node_map_button";
+    std::string_view name() const override { return kName; }
+
     explicit game_node_map_button(GlobalVariableScope& state);
 };
 
 // The map's close button: back to the pause panel, the level still halted.
 class game_map_close_button : public panel_swap_button {
 public:
+    static constexpr std::string_view kName = "game_map_close_button";
+    std::string_view name() const override { return kName; }
+
     explicit game_map_close_button(GlobalVariableScope& state);
 };
 
 // The map panel: points its map at the game room's level.
 class game_map_interface : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "game_map_interface";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void set_up() override;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot {
 namespace {
@@ -14,8 +15,6 @@ using engine::Transform;
 using engine::Vec2;
 
 // The maze's cells and the outer walls round them, in world units.
-constexpr float kCellPitch = 360.0f;
-constexpr float kOuterWalls = 120.0f;
 constexpr float kAgentHalo = 120.0f;
 constexpr float kObjectiveSize = 240.0f;
 
@@ -50,8 +49,7 @@ MazeMap::MazeMap(std::string name, Vec2 box) : engine::Node(std::move(name)), bo
 
 Vec2 MazeMap::maze_size() const {
     if (!room_ || room_->LevelBlockWidth <= 0 || room_->LevelBlockHeight <= 0) return {};
-    return {kCellPitch * float(room_->LevelBlockWidth) + kOuterWalls,
-            kCellPitch * float(room_->LevelBlockHeight) + kOuterWalls};
+    return maze::size(room_->LevelBlockWidth, room_->LevelBlockHeight);
 }
 
 float MazeMap::scale() const {

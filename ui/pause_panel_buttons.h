@@ -14,6 +14,9 @@ public:
 // Resume.
 class game_node_back_button : public pause_panel_button {
 public:
+    static constexpr std::string_view kName = "game_node_back_button";
+    std::string_view name() const override { return kName; }
+
     using pause_panel_button::pause_panel_button;
     void set_up() override;
     void on_press() override;
@@ -26,6 +29,9 @@ private:
 // Leave for the level map.
 class game_node_exit_button : public pause_panel_button {
 public:
+    static constexpr std::string_view kName = "game_node_exit_button";
+    std::string_view name() const override { return kName; }
+
     using pause_panel_button::pause_panel_button;
     void on_press() override;
     void on_release() override;
@@ -34,6 +40,9 @@ public:
 // Play the level again from the start.
 class game_restart_button : public pause_panel_button {
 public:
+    static constexpr std::string_view kName = "game_restart_button";
+    std::string_view name() const override { return kName; }
+
     using pause_panel_button::pause_panel_button;
     void on_press() override;
     void on_release() override;

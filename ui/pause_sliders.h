@@ -32,6 +32,9 @@ private:
 
 class game_node_game_music_bar : public pause_slider {
 public:
+    static constexpr std::string_view kName = "game_node_game_music_bar";
+    std::string_view name() const override { return kName; }
+
     using pause_slider::pause_slider;
 
 protected:
@@ -40,6 +43,9 @@ protected:
 
 class game_node_game_sound_bar : public pause_slider {
 public:
+    static constexpr std::string_view kName = "game_node_game_sound_bar";
+    std::string_view name() const override { return kName; }
+
     using pause_slider::pause_slider;
 
 protected:

@@ -8,6 +8,9 @@ namespace blindspot {
 // does nothing, only the close button leaves the page.
 class restart_button : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "restart_button";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
 };
 

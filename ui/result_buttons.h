@@ -20,6 +20,9 @@ protected:
 // Play the same level again.
 class completed_restart_button : public result_panel_button {
 public:
+    static constexpr std::string_view kName = "completed_restart_button";
+    std::string_view name() const override { return kName; }
+
     using result_panel_button::result_panel_button;
 
 protected:
@@ -29,6 +32,9 @@ protected:
 // Back to the level map.
 class completed_exit_button : public result_panel_button {
 public:
+    static constexpr std::string_view kName = "completed_exit_button";
+    std::string_view name() const override { return kName; }
+
     using result_panel_button::result_panel_button;
 
 protected:
@@ -38,6 +44,9 @@ protected:
 // On to the following level. It sits in NormalAccomplish, which the last level hides.
 class next_button : public result_panel_button {
 public:
+    static constexpr std::string_view kName = "next_button";
+    std::string_view name() const override { return kName; }
+
     using result_panel_button::result_panel_button;
 
 protected:

@@ -15,6 +15,9 @@ namespace blindspot {
 // The accomplished panel: this run's stars and time, and the progress count.
 class completed_level_accomplish_interface : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "completed_level_accomplish_interface";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void set_up() override;
     void update(double delta) override;
@@ -38,6 +41,9 @@ private:
 // light that caught it (capture_highlight) stay in sight, and it names that light's kind.
 class level_failed_interface : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "level_failed_interface";
+    std::string_view name() const override { return kName; }
+
     static constexpr double kComeInTime = 0.6;
     // The band's centre, above or below the middle of the view, and how far it slides in.
     static constexpr float kBandOffset = 160.0f;

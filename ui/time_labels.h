@@ -10,6 +10,9 @@ namespace blindspot {
 // The level time on the HUD, written afresh only when its second changes.
 class time_show : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "time_show";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 
@@ -20,6 +23,9 @@ private:
 // This run's time on the accomplished panel; the clock no longer runs once the level ended.
 class completed_consumed_time : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "completed_consumed_time";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 };
@@ -28,6 +34,9 @@ public:
 // two stars reads as what it is: a run just over the limit.
 class completed_exact_time : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "completed_exact_time";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 };
@@ -36,6 +45,9 @@ public:
 // asks to be, or that all three were won.
 class completed_next_star : public GameBehaviour {
 public:
+    static constexpr std::string_view kName = "completed_next_star";
+    std::string_view name() const override { return kName; }
+
     using GameBehaviour::GameBehaviour;
     void update(double delta) override;
 };

@@ -14,6 +14,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 using blindspot::parse_command_line;
 
 namespace {

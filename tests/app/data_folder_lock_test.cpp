@@ -5,6 +5,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 TEST(DataFolderLock, OneGameHoldsAFolderAtATime) {
     TempDir dir;
     std::string error;

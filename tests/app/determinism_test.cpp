@@ -3,6 +3,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 // The same script in fresh folders gives the same game: one state hash and the same bytes
 // in both save files. The script is level 1's golden replay, a win, so that the agent moves,
 // the lights turn and the progress is saved. tools/robustness/determinism.sh runs it 100 times.

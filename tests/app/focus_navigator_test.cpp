@@ -7,6 +7,8 @@
 #include "support/control_names.h"
 #include "support/pad_fixture.h"
 
+using namespace blindspot::testing;
+
 using blindspot::GlobalVariableScope;
 using G = GlobalVariableScope;
 

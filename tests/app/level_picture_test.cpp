@@ -11,6 +11,8 @@
 #include "game/levels/levels.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace blindspot {
 namespace {
 

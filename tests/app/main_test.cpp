@@ -14,6 +14,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace {
 
 std::string q(const std::filesystem::path& path) { return "'" + path.string() + "'"; }

@@ -8,6 +8,8 @@
 #include "support/loudness.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace blindspot {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "support/control_names.h"
 #include "support/pad_fixture.h"
 
+using namespace blindspot::testing;
+
 using blindspot::GlobalVariableScope;
 using blindspot::Harness;
 using blindspot::PadControls;

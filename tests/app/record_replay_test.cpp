@@ -15,6 +15,8 @@
 #include "support/failing_writes.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace blindspot {
 namespace {
 

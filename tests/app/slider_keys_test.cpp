@@ -14,6 +14,8 @@
 #include "support/control_names.h"
 #include "support/program_run.h"
 
+using namespace blindspot::testing;
+
 namespace {
 
 using blindspot::GlobalVariableScope;
@@ -51,7 +53,7 @@ class SliderKeys : public ::testing::Test {
 protected:
     void open(const Slider& slider, const ControlNames& keys, double sound, double music) {
         dir = std::make_unique<TempDir>();
-        menus::write_settings(*dir, sound, music);
+        write_settings(*dir, sound, music);
         harness = std::make_unique<Harness>(dir->path());
         pad = {};
         if (slider.in_pause_panel) {
@@ -61,7 +63,7 @@ protected:
             tap(keys.source, keys.back);     // pauses
             ASSERT_TRUE(h().node("Game_room/GameInterface/PauseInterface").is_shown());
         } else {
-            menus::enter(h(), h().g().rooms().Lobby_room);
+            enter(h(), h().g().rooms().Lobby_room);
             tap(keys.source, keys.down);
             tap(keys.source, keys.confirm);
             ASSERT_EQ(h().g().LobbyStatus, GlobalVariableScope::LobbySetting);
@@ -120,7 +122,7 @@ TEST_F(SliderKeys, LeftAndRightStepEachSliderAndSaveIt) {
                 EXPECT_NEAR(h().g().*slider.level, level, 1e-5) << key;
                 EXPECT_NEAR(saved(slider), level, 1e-5) << key;
                 EXPECT_NEAR(h().node(slider.player).get<engine::AudioPlayer>("").pitch_scale(), level, 1e-5);
-                EXPECT_EQ(menus::sprite(h(), std::string(slider.path) + "/" + slider.knob).frame(), 0);
+                EXPECT_EQ(sprite(h(), std::string(slider.path) + "/" + slider.knob).frame(), 0);
             }
             EXPECT_EQ(focused(), std::string("Root_Node/") + slider.path) << "left and right keep the focus";
             tap(keys.source, keys.confirm);

@@ -11,6 +11,8 @@
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace {
 
 // An X server of its own for one test, on a display number no other is using; none when

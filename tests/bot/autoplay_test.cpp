@@ -33,6 +33,7 @@ struct RateCase {
     int level;
     int fps;
 };
+void PrintTo(const RateCase& c, std::ostream* out) { *out << "level " << c.level << " at " << c.fps << " fps"; }
 
 class AutoplayRate : public ::testing::TestWithParam<RateCase> {};
 

@@ -12,6 +12,7 @@
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 using bot::PlayerKind;
 using bot::PlayerOptions;
 
-constexpr Vec2 cell(int c, int r) { return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)}; }
+constexpr Vec2 cell(int c, int r) { return maze::cell_centre(c, r); }
 
 const PlayerOptions kExpert{};
 PlayerOptions careful(std::uint64_t seed = 1) { return {PlayerKind::careful, seed, true}; }

@@ -33,7 +33,7 @@ TEST(LightForecast, FollowsTheGameForEveryKindOfLight) {
         for (std::size_t i = 0; i < room.DetectLightArray.size(); ++i) {
             const DetectLight& light = room.DetectLightArray[i];
             const bot::Pose seen{light.light_object()->position(), light.light_object()->rotation()};
-            const bot::Pose foreseen = bot::light_pose(light, built[i], h.g().PlayerConsumedTime);
+            const bot::Pose foreseen = light_pose(light, built[i], h.g().PlayerConsumedTime);
             EXPECT_NEAR(foreseen.position.x, seen.position.x, kFrameTravel) << "light " << i;
             EXPECT_NEAR(foreseen.position.y, seen.position.y, kFrameTravel) << "light " << i;
             EXPECT_NEAR(std::remainder(foreseen.rotation - seen.rotation, 2.0f * std::numbers::pi_v<float>), 0.0f, kFrameTurn)
@@ -48,6 +48,7 @@ struct CoverCase {
     Vec2 inside;   // level coordinates of a point the light covers at the start
     Vec2 outside;  // and of one it does not
 };
+void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
 
 class LightCover : public ::testing::TestWithParam<CoverCase> {};
 

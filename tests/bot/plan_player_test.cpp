@@ -7,12 +7,14 @@
 #include "bot/autoplay.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot {
 namespace {
 
-constexpr Vec2 cell(int c, int r) { return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)}; }
-constexpr float border(int c) { return 420.0f + 360.0f * static_cast<float>(c); }
+constexpr Vec2 cell(int c, int r) { return maze::cell_centre(c, r); }
+// The line between columns c and c + 1.
+constexpr float border(int c) { return static_cast<float>(maze::line(c + 1)); }
 
 const InteractionLightDescription quick(int index, Vec2 at) { return {index, at, 0.5, 1.0, 1.5, 2.0}; }
 
@@ -20,6 +22,7 @@ struct LightCase {
     std::string name;
     std::vector<LightDescription> lights;
 };
+void PrintTo(const LightCase& c, std::ostream* out) { *out << c.name; }
 
 // Level 1's maze, whose way runs (0,0) (0,1) (1,1) (2,1) (2,0) (3,0), down to the info
 // point in (3,1), back up and on through (4,0) and (4,1) to the exit in (5,1), guarded

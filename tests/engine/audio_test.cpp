@@ -8,6 +8,8 @@
 #include "engine_fixture.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace {
 
 // One second of silence at 1000 samples per second.

@@ -6,6 +6,8 @@
 
 #include "engine/engine.h"
 
+namespace blindspot::testing {
+
 // A bare engine with a hand-built tree, for testing the runtime on its own.
 struct EngineFixture {
     engine::Engine engine{engine::make_null_audio_backend({})};
@@ -21,6 +23,7 @@ struct EngineFixture {
 // Writes down what happens to the object it sits on.
 class Recorder : public engine::Behaviour {
 public:
+    std::string_view name() const override { return "Recorder"; }
     explicit Recorder(std::vector<std::string>& log, bool log_updates = false) : log_(log), log_updates_(log_updates) {}
     void set_up() override { log_.push_back("setup " + node().name()); }
     void update(double) override {
@@ -38,3 +41,5 @@ private:
     std::vector<std::string>& log_;
     bool log_updates_;
 };
+
+}  // namespace blindspot::testing

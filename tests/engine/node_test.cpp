@@ -8,6 +8,8 @@
 #include "engine/sprite.h"
 #include "engine_fixture.h"
 
+using namespace blindspot::testing;
+
 using engine::Node;
 using Log = std::vector<std::string>;
 
@@ -15,12 +17,14 @@ namespace {
 
 class FreesItselfOnUpdate : public engine::Behaviour {
 public:
+    std::string_view name() const override { return "FreesItselfOnUpdate"; }
     void update(double) override { node().free(); }
 };
 
 // Does something to the tree in its update, once.
 class ChangesTheTree : public engine::Behaviour {
 public:
+    std::string_view name() const override { return "ChangesTheTree"; }
     explicit ChangesTheTree(std::function<void(Node&)> change) : change_(std::move(change)) {}
     void update(double) override {
         if (change_) change_(node().engine()->root());
@@ -32,7 +36,10 @@ private:
 };
 
 // A behaviour with nothing to do in the per-frame update.
-class OnlySetsUp : public engine::Behaviour {};
+class OnlySetsUp : public engine::Behaviour {
+public:
+    std::string_view name() const override { return "OnlySetsUp"; }
+};
 
 struct TreeChange {
     const char* name;
@@ -40,6 +47,7 @@ struct TreeChange {
     Log first_frame;
     Log second_frame;
 };
+void PrintTo(const TreeChange& c, std::ostream* out) { *out << c.name; }
 
 class UpdateWhileTheTreeChanges : public ::testing::TestWithParam<TreeChange> {};
 

@@ -9,6 +9,8 @@
 #include "engine/sound_file.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace {
 
 const std::filesystem::path kAudio = std::filesystem::path(BLINDSPOT_SOURCE_ASSETS) / "audio";

@@ -12,6 +12,8 @@
 #include "engine/trig.h"
 #include "engine_fixture.h"
 
+using namespace blindspot::testing;
+
 using engine::Node;
 using engine::RigidBody;
 using engine::SensorArea;
@@ -24,6 +26,7 @@ namespace {
 // Counts its physics steps and keeps the velocity it is given.
 class Driver : public engine::Behaviour {
 public:
+    std::string_view name() const override { return "Driver"; }
     Vec2 velocity{};
     int steps = 0;
     void physics_step(double) override {
@@ -63,6 +66,7 @@ struct PhysicsFixture : EngineFixture {
 // Whether the body it sits on holds a rigid body, by the reports.
 class Presence : public engine::Behaviour {
 public:
+    std::string_view name() const override { return "Presence"; }
     bool inside = false;
     void on_body_entered(Node&) override { inside = true; }
     void on_body_exited(Node&) override { inside = false; }
@@ -140,6 +144,7 @@ struct SensorCase {
     std::vector<SensorShape> shapes;
     float reach;
 };
+void PrintTo(const SensorCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<SensorCase> sensor_cases() {
     SensorCase four{"four_beams", {}, 300};
@@ -307,6 +312,7 @@ struct WallCase {
     std::function<void(PhysicsFixture&, engine::Node& holder, engine::StaticBody& wall)> before, after;
     float stops_before;  // the agent's x no further than this, or no wall in the way when 0
 };
+void PrintTo(const WallCase& c, std::ostream* out) { *out << c.name; }
 
 class WallsInTheWay : public ::testing::TestWithParam<WallCase> {};
 
@@ -380,6 +386,7 @@ struct BodyLeaving {
     Log reports;  // within the call that takes the body away
     Log after_return;
 };
+void PrintTo(const BodyLeaving& c, std::ostream* out) { *out << c.name; }
 
 class RigidBodyLeaving : public ::testing::TestWithParam<BodyLeaving> {};
 

@@ -12,6 +12,8 @@
 #include "engine/sdl/sdl_screen.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace {
 
 constexpr SDL_Colour kBackground{12, 16, 28, 255};

@@ -8,6 +8,8 @@
 #include "support/failing_writes.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace {
 
 std::filesystem::path fresh_dir(const char* name) {

@@ -9,6 +9,8 @@
 #include "engine/label.h"
 #include "support/drawn_text.h"
 
+using namespace blindspot::testing;
+
 namespace engine {
 namespace {
 

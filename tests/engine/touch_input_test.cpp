@@ -4,6 +4,8 @@
 #include "engine/touch_button.h"
 #include "engine_fixture.h"
 
+using namespace blindspot::testing;
+
 using engine::Node;
 using engine::TouchButton;
 using engine::TouchEvent;

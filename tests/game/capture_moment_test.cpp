@@ -120,7 +120,7 @@ TEST_F(CaptureMoment, RestartingClearsTheMarks) {
     walk_into_a_light();
     h.frames(40);
     h.tap("Game_room/LevelFailedInterface/RestartButton");
-    for (int i = 0; i < 120 && g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
     h.frames(1);
     EXPECT_EQ(highlight().CaughtLight, -1);
     EXPECT_FALSE(shown("Game_room/CaptureHighlight/AgentMark"));
@@ -129,15 +129,15 @@ TEST_F(CaptureMoment, RestartingClearsTheMarks) {
 
 // An interaction light catches at the first tick of its flash and the level halts there:
 // the moment shows it lit, with its outline, not its rim round dark floor.
-class InteractionCapture : public game_test::GameRoomTest {
+class InteractionCapture : public GameRoomTest {
 protected:
     capture_highlight& highlight() { return *h.node("Game_room/CaptureHighlight").behaviour_as<capture_highlight>(); }
 };
 
 TEST_F(InteractionCapture, TheCatchingLightIsShownInItsFlash) {
     start_plain_level_1();
-    build(game_test::maze_with({InteractionLightDescription{1, game_test::cell(1, 0), 0.5, 1.0, 1.5, 2.0}}));
-    put_agent(game_test::cell(1, 0));
+    build(maze_with({InteractionLightDescription{1, cell(1, 0), 0.5, 1.0, 1.5, 2.0}}));
+    put_agent(cell(1, 0));
     for (int i = 0; i < 300 && g().PlayerGameStatus == G::PlayerGameStatusProceeding; ++i) h.frames(1);
     ASSERT_EQ(g().PlayerGameStatus, G::PlayerGameStatusFailed);
     ASSERT_EQ(highlight().CaughtLightClass, DetectLight::InteractionLight);

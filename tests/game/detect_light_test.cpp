@@ -1,11 +1,12 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/sprite.h"
 #include "game/detect_light.h"
 #include "game_room_fixture.h"
 
-namespace blindspot::game_test {
+namespace blindspot::testing {
 namespace {
 
 using G = GlobalVariableScope;
@@ -22,6 +23,35 @@ protected:
     }
     engine::SensorArea& area(std::size_t i) { return *light(i).light_object(); }
 };
+
+// The timetable that the game, the bot and the generator all read: runs from 3 to 6 s and
+// from 9 to 12 s of every 12 s cycle.
+TEST(TimetablePlace, TellsTheRunUnderWayOrTheLastOneEnded) {
+    const std::vector<double> begins{3.0, 9.0};
+    const std::vector<double> ends{6.0, 12.0};
+    const struct {
+        double clock;
+        int run;
+        double ratio;
+        int last_ended;
+    } cases[] = {
+        {0.0, -1, 0.0, -1},   // before the first run
+        {4.5, 0, 0.5, -1},    // half way through the first
+        {6.0, -1, 0.0, 0},    // the first has just ended
+        {11.25, 1, 0.75, 0},  // three quarters through the second
+        {13.0, -1, 0.0, -1},  // a new cycle, before its first run
+        {-1.5, 1, 0.5, 0},    // a clock before 0 counts back from the end of a cycle
+    };
+    for (const auto& c : cases) {
+        const TimetablePlace place = timetable_place(begins, ends, c.clock);
+        EXPECT_EQ(place.run, c.run) << "at " << c.clock << " s";
+        EXPECT_DOUBLE_EQ(place.ratio, c.ratio) << "at " << c.clock << " s";
+        EXPECT_EQ(place.last_ended, c.last_ended) << "at " << c.clock << " s";
+    }
+    const TimetablePlace none = timetable_place({}, {}, 5.0);
+    EXPECT_EQ(none.run, -1);
+    EXPECT_EQ(none.last_ended, -1);
+}
 
 // Level 1's light: waits 3 s in cell (1, 0), runs to cell (5, 0) until 6 s, waits until
 // 9 s and runs back until 12 s.
@@ -72,6 +102,10 @@ struct TurnCase {
     bool clockwise;
     double clock;
 };
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << (c.clockwise ? "clockwise" : "anticlockwise") << " from " << c.rotation_degrees << " degrees, a turn in "
+         << c.duration << " s, at " << c.clock << " s";
+}
 
 class RotatingLightTest : public DetectLightTest, public ::testing::WithParamInterface<TurnCase> {};
 
@@ -150,6 +184,7 @@ struct ShapeCase {
     Vec2 world_size;
     float sprite_rotation;
 };
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << "shape " << c.index << ", " << c.texture; }
 
 class ShapeIndexTest : public DetectLightTest, public ::testing::WithParamInterface<ShapeCase> {};
 
@@ -376,4 +411,4 @@ TEST_F(DetectLightTest, APauseFreezesTheLightsButNotTheSweep) {
 }
 
 }  // namespace
-}  // namespace blindspot::game_test
+}  // namespace blindspot::testing

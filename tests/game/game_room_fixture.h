@@ -8,13 +8,12 @@
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
+#include "game/maze_geometry.h"
 
-namespace blindspot::game_test {
+namespace blindspot::testing {
 
 // The centre of cell (c, r), in level coordinates.
-inline Vec2 cell(int c, int r) {
-    return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)};
-}
+inline Vec2 cell(int c, int r) { return maze::cell_centre(c, r); }
 inline Vec2 world(Vec2 level_point) { return level_point + game_room::kLevelOrigin; }
 
 // Level 1's maze without hint spots, with the given lights: small test levels for every
@@ -69,4 +68,4 @@ private:
     LevelDescription level_;
 };
 
-}  // namespace blindspot::game_test
+}  // namespace blindspot::testing

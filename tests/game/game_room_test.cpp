@@ -3,7 +3,7 @@
 
 #include "game_room_fixture.h"
 
-namespace blindspot::game_test {
+namespace blindspot::testing {
 namespace {
 
 using G = GlobalVariableScope;
@@ -29,6 +29,9 @@ struct StarCase {
     double time;
     std::int64_t stars;
 };
+void PrintTo(const StarCase& c, std::ostream* out) {
+    *out << c.time << " s, " << c.stars << (c.stars == 1 ? " star" : " stars");
+}
 
 class StarRuleTest : public GameRoomTest, public ::testing::WithParamInterface<StarCase> {};
 
@@ -169,4 +172,4 @@ TEST_F(GameRoomLoopTest, ALevelBuildResetsTheRun) {
 }
 
 }  // namespace
-}  // namespace blindspot::game_test
+}  // namespace blindspot::testing

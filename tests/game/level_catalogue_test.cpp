@@ -9,12 +9,13 @@
 #include "game/level_catalogue.h"
 #include "game/level_rule_check.h"
 #include "game/level_rules.h"
+#include "game/maze_geometry.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot {
 namespace {
 
-Vec2 centre(int c, int r) { return {240.0f + 360.0f * static_cast<float>(c), 240.0f + 360.0f * static_cast<float>(r)}; }
+Vec2 centre(int c, int r) { return maze::cell_centre(c, r); }
 
 std::string listed(const std::vector<LevelRuleFault>& faults) {
     std::string out;
@@ -226,6 +227,7 @@ struct Mutation {
     const char* rule;
     const char* detail;  // part of the fault's detail
 };
+void PrintTo(const Mutation& c, std::ostream* out) { *out << c.name; }
 
 class LevelMutation : public ::testing::TestWithParam<Mutation> {};
 
@@ -330,6 +332,7 @@ struct CatalogueMutation {
     std::function<void(std::vector<LevelDescription>&)> change;
     const char* detail;
 };
+void PrintTo(const CatalogueMutation& c, std::ostream* out) { *out << c.name; }
 
 class CatalogueTotalsMutation : public ::testing::TestWithParam<CatalogueMutation> {};
 

@@ -36,7 +36,7 @@ TEST(LevelChain, NextLeadsFromEveryLevelToTheFollowingOne) {
         h.g().PlayerGameStatus = G::PlayerGameStatusCompleted;
         h.frames(1);
         h.tap("next_button");
-        for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
+        h.finish_room_transition();
     }
     EXPECT_EQ(h.g().GameLevelUnlock[G::level_index(30)], 1);
 }

@@ -10,6 +10,8 @@
 #include "state/introduced_lights.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 namespace blindspot {
 namespace {
 
@@ -51,7 +53,7 @@ protected:
     void restart_level() {
         h->tap("pause_button");
         h->tap("game_restart_button");
-        for (int i = 0; i < 120 && h->g().RoomIsSwap; ++i) h->frames(1);
+        h->finish_room_transition();
         h->frames(5);
     }
 

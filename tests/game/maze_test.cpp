@@ -7,7 +7,7 @@
 #include "game/game_hint_touchable.h"
 #include "game_room_fixture.h"
 
-namespace blindspot::game_test {
+namespace blindspot::testing {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -164,4 +164,4 @@ TEST_P(MissingLevelTest, BuildsNothingAndReturnsToTheLevelMap) {
 INSTANTIATE_TEST_SUITE_P(NumbersWithoutDescription, MissingLevelTest, ::testing::Values(0, 31, -4));
 
 }  // namespace
-}  // namespace blindspot::game_test
+}  // namespace blindspot::testing

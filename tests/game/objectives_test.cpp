@@ -7,7 +7,7 @@
 #include "game/game_location_node.h"
 #include "game_room_fixture.h"
 
-namespace blindspot::game_test {
+namespace blindspot::testing {
 namespace {
 
 using G = GlobalVariableScope;
@@ -171,6 +171,7 @@ struct PointerCase {
     Vec2 expected;
     float rotation;
 };
+void PrintTo(const PointerCase& c, std::ostream* out) { *out << "target (" << c.target.x << ", " << c.target.y << ")"; }
 
 class PointerPlacementTest : public GameRoomTest, public ::testing::WithParamInterface<PointerCase> {};
 
@@ -218,4 +219,4 @@ TEST_F(PointerTest, ThePointerFollowsTheObjective) {
 }
 
 }  // namespace
-}  // namespace blindspot::game_test
+}  // namespace blindspot::testing

@@ -28,7 +28,7 @@ protected:
         return static_cast<engine::Sprite&>(h.node("Game_room/GameInterface/StealthButton/BaseButton")).opacity();
     }
     void settle() {
-        for (int i = 0; i < 600 && g().RoomIsSwap; ++i) h.frames(1);
+        h.finish_room_transition();
         h.frames(30);
     }
     void start(int level) {
@@ -70,8 +70,8 @@ TEST_F(ControlFadeAcrossLevels, AnotherLevelsLightsAfterTheMapAndBack) {
     ASSERT_FLOAT_EQ(stealth_button(), kFaint);
     h.tap("pause_button");
     h.tap("game_node_exit_button");
-    for (int i = 0; i < 600 && g().RoomIsSwap; ++i) h.frames(1);
-    ASSERT_EQ(menus::shown_room_name(h), "LevelSelection_room");
+    h.finish_room_transition();
+    ASSERT_EQ(shown_room_name(h), "LevelSelection_room");
     start(1);
     EXPECT_FLOAT_EQ(stealth_button(), kFull);
 }

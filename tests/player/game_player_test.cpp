@@ -214,6 +214,7 @@ struct Rebuild {
     const char* name;
     bool through_level_map;
 };
+void PrintTo(const Rebuild& c, std::ostream* out) { *out << c.name; }
 
 class TrailAfterRebuild : public LevelOne, public ::testing::WithParamInterface<Rebuild> {};
 
@@ -230,14 +231,14 @@ TEST_P(TrailAfterRebuild, GoesAndTheAgentStartsAfresh) {
 
     if (GetParam().through_level_map) {
         h.tap("game_node_exit_button");
-        finish_transition();
+        h.finish_room_transition();
         ASSERT_TRUE(h.node("LevelSelection_room").self_visible());
         // Left behind in the suspended room until the level is entered again.
         EXPECT_GT(trail_sprites(), 0);
         h.start_level(1);
     } else {
         h.tap("game_restart_button");
-        finish_transition();
+        h.finish_room_transition();
     }
     EXPECT_EQ(trail_sprites(), 0);
     EXPECT_EQ(g().PlayerNeedFreeShadowCount, 0);

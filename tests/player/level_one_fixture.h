@@ -24,9 +24,6 @@ protected:
         ASSERT_FALSE(g().RoomIsSwap);
         ASSERT_TRUE(h.node("Game_room").is_running());
     }
-    void finish_transition() {
-        for (int i = 0; i < 600 && g().RoomIsSwap; ++i) h.frames(1);
-    }
 
     GlobalVariableScope& g() { return h.g(); }
     engine::RigidBody& agent() { return static_cast<engine::RigidBody&>(h.node("Game_room/Player")); }

@@ -15,6 +15,7 @@ struct Overlap {
     Footprint thing;
     bool overlaps;
 };
+void PrintTo(const Overlap& c, std::ostream* out) { *out << c.name; }
 
 class FootprintOverlap : public ::testing::TestWithParam<Overlap> {};
 
@@ -61,6 +62,7 @@ struct RingCase {
     double time;
     int frame;
 };
+void PrintTo(const RingCase& c, std::ostream* out) { *out << c.time << " s, frame " << c.frame; }
 
 class ProgressRingFrame : public ::testing::TestWithParam<RingCase> {};
 
@@ -81,6 +83,7 @@ struct Blink {
     bool soon;
     bool dark;
 };
+void PrintTo(const Blink& c, std::ostream* out) { *out << c.name; }
 
 class StealthWarning : public ::testing::TestWithParam<Blink> {};
 

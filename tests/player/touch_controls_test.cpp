@@ -20,6 +20,7 @@ struct StickCase {
     float speed;
     engine::Vec2 knob;
 };
+void PrintTo(const StickCase& c, std::ostream* out) { *out << c.name; }
 
 class JoystickReach : public LevelOne, public ::testing::WithParamInterface<StickCase> {};
 
@@ -69,6 +70,7 @@ struct SoundCase {
     bool steps;
     bool dash;
 };
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 
 class JoystickSounds : public LevelOne, public ::testing::WithParamInterface<SoundCase> {};
 
@@ -150,6 +152,7 @@ struct StealthPress {
     bool paused;
     std::int64_t status_after;
 };
+void PrintTo(const StealthPress& c, std::ostream* out) { *out << c.name; }
 
 class StealthButtonPress : public LevelOne, public ::testing::WithParamInterface<StealthPress> {};
 

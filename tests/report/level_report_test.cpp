@@ -9,6 +9,8 @@
 #include "report/level_report_output.h"
 #include "support/json_check.h"
 
+using namespace blindspot::testing;
+
 namespace blindspot::report {
 namespace {
 

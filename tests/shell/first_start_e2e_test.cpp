@@ -3,9 +3,10 @@
 #include <functional>
 
 #include "shell/menu_support.h"
+#include "support/save_bytes.h"
 
 using blindspot::GlobalVariableScope;
-using namespace menus;
+using namespace blindspot::testing;
 
 namespace {
 
@@ -21,20 +22,12 @@ bool run_until(Harness& h, const std::function<bool()>& done, int limit = 600) {
 bool settled_in(Harness& h, const char* room) { return !h.g().RoomIsSwap && shown_room_name(h) == room; }
 
 std::vector<std::uint8_t> fresh_progress_after_the_walk() {
-    engine::ByteWriter out;
-    out.u8(0);  // no next level to centre on
-    out.f32(150.0f);
-    out.f32(630.0f);
-    out.i64(0);
-    for (int level = 1; level <= 30; ++level) {
-        out.u8(level == 1 ? 1 : 0);
-        out.f32(0.0f);
-        out.i64(0);
-    }
-    out.u8(1);  // the opening story was shown
-    out.u8(0);
-    out.u8(1);  // consent given
-    return out.bytes();
+    ProgressBytes progress;  // no next level to centre on
+    progress.selection = {150.0f, 630.0f};
+    progress.unlock[0] = 1;
+    progress.start_hint_shown = true;  // the opening story was shown
+    progress.privacy_shown = true;     // consent given
+    return progress.bytes();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "shell/menu_support.h"
 
 using blindspot::GlobalVariableScope;
-using namespace menus;
+using namespace blindspot::testing;
 
 namespace {
 

@@ -7,22 +7,18 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/storage.h"
+#include "support/save_bytes.h"
 #include "support/temp_dir.h"
 
 // Shared by the menu rooms' tests.
-namespace menus {
+namespace blindspot::testing {
 
 using blindspot::Harness;
 
 // Settings that open on the start screen, with the splash already seen.
 inline void write_settings(const TempDir& dir, double sound = 1.0, double music = 1.0) {
-    engine::ByteWriter out;
-    out.u8(0);
-    out.u8(1);
-    out.f32(static_cast<float>(sound));
-    out.f32(static_cast<float>(music));
-    out.u8(1);
-    dir.write("Settings.data", out.bytes());
+    const SettingsBytes settings{.sound = static_cast<float>(sound), .music = static_cast<float>(music)};
+    dir.write("Settings.data", settings.bytes());
 }
 
 inline engine::Node* shown_room(Harness& h) {
@@ -41,13 +37,13 @@ inline std::string shown_room_name(Harness& h) {
 // A real transition from the room shown now into `room`, run to its end.
 inline void enter(Harness& h, engine::Node* room) {
     h.g().request_room_swap(shown_room(h), room);
-    for (int i = 0; i < 120 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
 }
 
 // The level map after the opening story has been closed by touch.
 inline void enter_map_past_story(Harness& h) {
     enter(h, h.g().rooms().LevelSelection_room);
-    if (h.g().LSStatus == blindspot::GlobalVariableScope::LSStory) h.tap("story_button");
+    if (h.g().LSStatus == GlobalVariableScope::LSStory) h.tap("story_button");
 }
 
 inline engine::Sprite& sprite(Harness& h, const std::string& path) { return h.node(path).get<engine::Sprite>(""); }
@@ -61,4 +57,4 @@ inline void press_world(Harness& h, engine::Vec2 world, int finger = 0) {
     h.press(h.engine().world_to_view(world), finger);
 }
 
-}  // namespace menus
+}  // namespace blindspot::testing

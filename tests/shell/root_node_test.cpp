@@ -3,7 +3,10 @@
 #include "app/harness.h"
 #include "engine/audio_player.h"
 #include "engine/storage.h"
+#include "support/save_bytes.h"
 #include "support/temp_dir.h"
+
+using namespace blindspot::testing;
 
 using blindspot::Harness;
 
@@ -12,13 +15,9 @@ namespace {
 engine::AudioPlayer& player(Harness& h, const char* path) { return h.engine().root().get<engine::AudioPlayer>(path); }
 
 void write_settings(const TempDir& dir, bool splash, bool splash_played, float sound = 1.0f, float music = 1.0f) {
-    engine::ByteWriter out;
-    out.u8(splash);
-    out.u8(1);
-    out.f32(sound);
-    out.f32(music);
-    out.u8(splash_played);
-    dir.write("Settings.data", out.bytes());
+    const SettingsBytes settings{
+        .splash = splash, .sound = sound, .music = music, .splash_played = splash_played};
+    dir.write("Settings.data", settings.bytes());
 }
 
 std::vector<std::string> shown_rooms(Harness& h) {
@@ -31,7 +30,7 @@ std::vector<std::string> shown_rooms(Harness& h) {
 
 void go(Harness& h, engine::Node* from, engine::Node* to) {
     h.g().request_room_swap(from, to);
-    while (h.g().RoomIsSwap) h.frames(1);
+    h.finish_room_transition();
 }
 
 }  // namespace

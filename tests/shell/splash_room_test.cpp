@@ -4,7 +4,7 @@
 #include "shell/splash_room.h"
 
 using blindspot::splash_room;
-using namespace menus;
+using namespace blindspot::testing;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "shell/menu_support.h"
 #include "shell/slide_button.h"
 
-using namespace menus;
+using namespace blindspot::testing;
 
 namespace {
 

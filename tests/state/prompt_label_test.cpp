@@ -7,6 +7,8 @@
 #include "support/pad_fixture.h"
 #include "ui/hint_page_words.h"
 
+using namespace blindspot::testing;
+
 using Source = engine::KeyEvent::Source;
 
 namespace {

@@ -32,7 +32,7 @@ struct TransitionFixture : ::testing::Test {
     engine::Node& room(engine::Node* blindspot::GlobalVariableScope::Rooms::*which) { return *(h.g().rooms().*which); }
     void go(engine::Node* from, engine::Node* to) {
         h.g().request_room_swap(from, to);
-        while (h.g().RoomIsSwap) h.frames(1);
+        h.finish_room_transition();
     }
 };
 
@@ -141,7 +141,7 @@ TEST_F(TransitionFixture, ARequestWhileATransitionRunsIsIgnored) {
     h.frames(3);
     g.request_room_swap(&room(&Rooms::Start_room), &room(&Rooms::Lobby_room));
     EXPECT_EQ(g.RoomSwapDestination, &room(&Rooms::Start_room));
-    while (g.RoomIsSwap) h.frames(1);
+    h.finish_room_transition();
     EXPECT_TRUE(room(&Rooms::Start_room).self_visible());
     EXPECT_FALSE(room(&Rooms::Lobby_room).self_visible());
 }

@@ -11,6 +11,8 @@
 #include "support/failing_writes.h"
 #include "support/temp_dir.h"
 
+using namespace blindspot::testing;
+
 using blindspot::GlobalVariableScope;
 using Bytes = std::vector<std::uint8_t>;
 

@@ -10,6 +10,8 @@
 #include "engine/geometry.h"
 #include "shell/blindspot_game.h"
 
+namespace blindspot::testing {
+
 // The size in pixels that the game's drawer gives a text at a font size, at one pixel per
 // world unit: the same font, pixel rounding and line wrapping as engine::SdlDrawer.
 class DrawnText {
@@ -41,3 +43,5 @@ public:
 private:
     std::map<int, TTF_Font*> fonts_;
 };
+
+}  // namespace blindspot::testing

@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/resource.h>
 
+namespace blindspot::testing {
+
 // Makes every write to a file fail (EFBIG) while it lives, even for root, by a file size
 // limit of zero on this process.
 class FailingWrites {
@@ -46,3 +48,5 @@ private:
     std::ostringstream said_;
     std::streambuf* old_;
 };
+
+}  // namespace blindspot::testing

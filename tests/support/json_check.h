@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+namespace blindspot::testing {
+
 // Whether `text` is one JSON value and nothing more but white space.
 class JsonCheck {
 public:
@@ -69,3 +71,5 @@ private:
     std::string_view text_;
     std::size_t at_ = 0;
 };
+
+}  // namespace blindspot::testing

@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+namespace blindspot::testing {
+
 // Measures of interleaved float sound, full scale at 1: the sample peak, and the
 // integrated loudness of ITU-R BS.1770 (K-weighting, 400 ms blocks every 100 ms, the
 // absolute gate at -70 LUFS and the relative one 10 LU below).
@@ -88,3 +90,5 @@ private:
         }
     };
 };
+
+}  // namespace blindspot::testing

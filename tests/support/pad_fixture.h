@@ -8,6 +8,8 @@
 #include "app/harness.h"
 #include "app/pad_controls.h"
 
+namespace blindspot::testing {
+
 // A real game headless with the pad controls between the frames, fed keys and gamepad
 // buttons as a window would.
 struct PadFixture : ::testing::Test {
@@ -50,3 +52,5 @@ struct PadFixture : ::testing::Test {
         h().frames(40);
     }
 };
+
+}  // namespace blindspot::testing

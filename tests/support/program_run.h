@@ -5,6 +5,8 @@
 #include <string>
 #include <sys/wait.h>
 
+namespace blindspot::testing {
+
 struct ProgramRun {
     int exit_code;
     std::string out;
@@ -34,3 +36,5 @@ inline std::string state_field(const std::string& report, const std::string& nam
     const auto from = at + key.size();
     return report.substr(from, report.find_first_of(",}", from) - from);
 }
+
+}  // namespace blindspot::testing

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace blindspot::testing {
+
 // A fresh directory for save files, removed again at the end of the test.
 class TempDir {
 public:
@@ -34,3 +36,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+}  // namespace blindspot::testing

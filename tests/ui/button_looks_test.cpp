@@ -18,7 +18,7 @@ using G = GlobalVariableScope;
 void collect_pressed(engine::Node& node, std::vector<std::string>& out) {
     if (!node.is_running() || !node.is_shown()) return;
     if (auto* button = dynamic_cast<engine::TouchButton*>(&node)) {
-        const std::string behaviour = button->behaviour() ? button->behaviour()->name() : "";
+        const std::string_view behaviour = button->behaviour() ? button->behaviour()->name() : "";
         if (behaviour != "moving_button" && behaviour != "stealth_button") {
             for (const char* look : {"BaseButton", "Button"}) {
                 auto* sprite = dynamic_cast<engine::Sprite*>(button->child(look));
@@ -43,7 +43,7 @@ class ButtonLooks : public LevelOne {
 protected:
     bool open(const std::string& path) { return h.node(path).is_running() && h.node(path).is_shown(); }
     void settle() {
-        finish_transition();
+        h.finish_room_transition();
         h.frames(2);
     }
     void end_level(std::int64_t outcome) {
@@ -94,6 +94,7 @@ struct ResultCase {
     std::int64_t outcome;
     const char* button;
 };
+void PrintTo(const ResultCase& c, std::ostream* out) { *out << c.name; }
 
 class ResultPanelLooks : public ButtonLooks, public ::testing::WithParamInterface<ResultCase> {};
 
@@ -134,7 +135,7 @@ TEST_F(ButtonLooks, TheNextHintPageOpensAtRest) {
 
 TEST(MenuButtonLooks, TheLevelPanelAndTheDetailPanelOpenAtRestEveryTime) {
     Harness h;
-    menus::enter_map_past_story(h);
+    enter_map_past_story(h);
     h.g().CPosition = {500.0f, 630.0f};
     h.frames(1);
 
@@ -144,8 +145,8 @@ TEST(MenuButtonLooks, TheLevelPanelAndTheDetailPanelOpenAtRestEveryTime) {
     EXPECT_EQ(pressed_looks(h), Pressed{}) << "after back";
 
     h.tap("level_start_button");
-    for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
-    menus::enter(h, h.g().rooms().LevelSelection_room);
+    h.finish_room_transition();
+    enter(h, h.g().rooms().LevelSelection_room);
     h.frames(2);
     EXPECT_EQ(pressed_looks(h), Pressed{}) << "the map after a level";
     h.tap("button_level_1");
@@ -162,7 +163,7 @@ TEST(MenuButtonLooks, TheLevelPanelAndTheDetailPanelOpenAtRestEveryTime) {
 
 TEST(MenuButtonLooks, TheLobbyAndItsPanelsOpenAtRestEveryTime) {
     Harness h;
-    menus::enter(h, h.g().rooms().Lobby_room);
+    enter(h, h.g().rooms().Lobby_room);
     struct Panel {
         const char* opener;
         const char* close;
@@ -178,10 +179,10 @@ TEST(MenuButtonLooks, TheLobbyAndItsPanelsOpenAtRestEveryTime) {
         h.tap(panel.close);
     }
     h.tap("lobby_start");
-    for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
     if (h.g().LSStatus == G::LSStory) h.tap("story_button");
     h.tap("back_button");
-    for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
     h.frames(2);
     EXPECT_EQ(pressed_looks(h), Pressed{}) << "the lobby after the map";
 }

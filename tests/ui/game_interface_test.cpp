@@ -63,7 +63,7 @@ TEST_F(GameHud, RestartFromThePauseRebuildsTheLevelFromTheStart) {
     h.tap("pause_button");
     h.tap("game_restart_button");
     ASSERT_TRUE(g().RoomIsSwap);
-    finish_transition();
+    h.finish_room_transition();
     EXPECT_LT(g().PlayerConsumedTime, 2 * kFrame);
     EXPECT_FALSE(g().LevelPaused);
     EXPECT_FALSE(open("PauseInterface"));
@@ -79,7 +79,7 @@ TEST_F(GameHud, ExitFromThePauseLeavesForTheLevelMap) {
     h.tap("game_node_exit_button");
     EXPECT_EQ(g().GameLSSelection, (engine::Vec2{950.0f, 630.0f}));
     EXPECT_EQ(g().RoomSwapDestination, g().rooms().LevelSelection_room);
-    finish_transition();
+    h.finish_room_transition();
     EXPECT_TRUE(h.node("LevelSelection_room").self_visible());
     EXPECT_FALSE(h.node("Game_room").self_visible());
 }
@@ -116,6 +116,7 @@ struct SliderCase {
     double value;
     bool view_at_far_right;
 };
+void PrintTo(const SliderCase& c, std::ostream* out) { *out << c.name; }
 
 class PauseSlider : public GameHud, public ::testing::WithParamInterface<SliderCase> {};
 

@@ -87,20 +87,20 @@ TEST_P(PauseMap, RestartAndExitStillWorkAndTakeTheMapAway) {
     h.tap("game_map_close_button", GetParam());
     h.tap("game_restart_button", GetParam());
     ASSERT_TRUE(g().RoomIsSwap);
-    finish_transition();
+    h.finish_room_transition();
     EXPECT_LT(g().PlayerConsumedTime, 2 * kFrame);
     EXPECT_FALSE(g().LevelPaused);
 
     pause_and_open_map();
     g().request_room_swap(g().rooms().Game_room, g().rooms().Game_room);
-    finish_transition();
+    h.finish_room_transition();
     EXPECT_FALSE(open("MapInterface")) << "a level build closes the map";
     EXPECT_FALSE(g().LevelPaused);
 
     pause_and_open_map();
     h.tap("game_map_close_button", GetParam());
     h.tap("game_node_exit_button", GetParam());
-    finish_transition();
+    h.finish_room_transition();
     EXPECT_TRUE(h.node("LevelSelection_room").self_visible());
     EXPECT_FALSE(open("MapInterface"));
     EXPECT_FALSE(open("PauseInterface"));

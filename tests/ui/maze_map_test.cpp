@@ -9,6 +9,7 @@
 #include "engine/physics_bodies.h"
 #include "engine/touch_button.h"
 #include "game/game_room.h"
+#include "game/maze_geometry.h"
 #include "ui/maze_map.h"
 
 namespace blindspot::testing {
@@ -47,9 +48,7 @@ protected:
         const Vec2 maze = maze_size();
         return std::min(map().box().x / maze.x, map().box().y / maze.y);
     }
-    Vec2 maze_size() {
-        return {360.0f * float(room().LevelBlockWidth) + 120.0f, 360.0f * float(room().LevelBlockHeight) + 120.0f};
-    }
+    Vec2 maze_size() { return maze::size(room().LevelBlockWidth, room().LevelBlockHeight); }
     Vec2 on_map(Vec2 world) {
         const Vec2 maze_centre = game_room::kLevelOrigin + maze_size() * 0.5f;
         return map().world_position() + (world - maze_centre) * expected_scale();
@@ -178,6 +177,7 @@ struct Grid {
     int width;
     int height;
 };
+void PrintTo(const Grid& c, std::ostream* out) { *out << c.width << " x " << c.height << " cells"; }
 
 class MapFit : public MazeMapTest, public ::testing::WithParamInterface<Grid> {};
 

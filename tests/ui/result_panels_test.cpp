@@ -37,6 +37,7 @@ struct FinishedRun {
     const char* time;
     const char* next_star;
 };
+void PrintTo(const FinishedRun& c, std::ostream* out) { *out << c.name; }
 
 class AccomplishedRun : public ResultPanels, public ::testing::WithParamInterface<FinishedRun> {};
 
@@ -72,6 +73,7 @@ struct Progress {
     std::int64_t progress_before;
     std::int64_t progress_after;
 };
+void PrintTo(const Progress& c, std::ostream* out) { *out << c.name; }
 
 class ProgressCount : public ResultPanels, public ::testing::WithParamInterface<Progress> {};
 
@@ -131,7 +133,7 @@ TEST_F(ResultPanels, NextStartsTheFollowingLevelThroughARebuild) {
     EXPECT_EQ(g().GameLSSelection, (engine::Vec2{550.0f, 630.0f}));
     EXPECT_EQ(g().RoomSwapSource, g().rooms().Game_room);
     EXPECT_EQ(g().RoomSwapDestination, g().rooms().Game_room);
-    finish_transition();
+    h.finish_room_transition();
     EXPECT_EQ(g().PlayerGameStatus, G::PlayerGameStatusProceeding);
     EXPECT_FALSE(open(kAccomplished));
     EXPECT_LT(g().PlayerConsumedTime, 2 * kFrame);
@@ -146,7 +148,7 @@ TEST_F(ResultPanels, ASecondTapOnNextDuringTheTransitionLeavesNoTrace) {
     ASSERT_TRUE(g().RoomIsSwap);
     h.tap("next_button");
     EXPECT_EQ(g().LSSLevel, 2);
-    finish_transition();
+    h.finish_room_transition();
     EXPECT_EQ(g().LSSLevel, 2);
     EXPECT_EQ(g().GameLevelUnlock[2], 0);
 }
@@ -158,6 +160,7 @@ struct ButtonCase {
     const char* button;
     bool back_to_map;
 };
+void PrintTo(const ButtonCase& c, std::ostream* out) { *out << c.name; }
 
 class ResultButton : public ResultPanels, public ::testing::WithParamInterface<ButtonCase> {};
 
@@ -182,7 +185,7 @@ TEST_P(ResultButton, RestartsOrLeavesAndClosesThePanel) {
         EXPECT_EQ(sprite(button + "/BaseButton").frame(), 1);
     }
     h.release();
-    finish_transition();
+    h.finish_room_transition();
 
     if (c.back_to_map) {
         EXPECT_TRUE(h.node("LevelSelection_room").self_visible());

@@ -172,13 +172,13 @@ private:
 using Faults = std::vector<std::string>;
 
 void wait_transition(Harness& h) {
-    for (int i = 0; i < 600 && h.g().RoomIsSwap; ++i) h.frames(1);
+    h.finish_room_transition();
 }
 
 TEST(TextFit, TheLobbyAndItsPanels) {
     Harness h;
     TextFit fit(h);
-    menus::enter(h, h.g().rooms().Lobby_room);
+    enter(h, h.g().rooms().Lobby_room);
     h.frames(1);
     EXPECT_EQ(fit.faults("lobby"), Faults{});
     h.tap("lobby_settings");
@@ -192,7 +192,7 @@ TEST(TextFit, TheLobbyAndItsPanels) {
 TEST(TextFit, ThePrivacyNoticeAtEverySectionAndAtItsEnd) {
     Harness h;
     TextFit fit(h);
-    menus::enter(h, h.g().rooms().Start_room);
+    enter(h, h.g().rooms().Start_room);
     h.frames(1);
     engine::Node& notice = h.node("Start_room/GamePrivacy");
     ASSERT_TRUE(notice.is_shown());
@@ -207,7 +207,7 @@ TEST(TextFit, ThePrivacyNoticeAtEverySectionAndAtItsEnd) {
 TEST(TextFit, TheLevelMapItsPanelsAndTheStoriesWithLongRecords) {
     Harness h;
     TextFit fit(h);
-    menus::enter(h, h.g().rooms().LevelSelection_room);
+    enter(h, h.g().rooms().LevelSelection_room);
     h.frames(1);
     ASSERT_EQ(h.g().LSStatus, G::LSStory);
     EXPECT_EQ(fit.faults("opening story"), Faults{});
@@ -226,9 +226,9 @@ TEST(TextFit, TheLevelMapItsPanelsAndTheStoriesWithLongRecords) {
     h.tap("detail_back_button");
 
     // All 30 won: the closing story at the next visit, then level 30's panel.
-    menus::enter(h, h.g().rooms().Lobby_room);
+    enter(h, h.g().rooms().Lobby_room);
     h.g().GameEndHintShown = false;
-    menus::enter(h, h.g().rooms().LevelSelection_room);
+    enter(h, h.g().rooms().LevelSelection_room);
     h.frames(1);
     ASSERT_EQ(h.g().LSSShowIndex, 2);
     EXPECT_EQ(fit.faults("closing story"), Faults{});

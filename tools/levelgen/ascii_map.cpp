@@ -4,6 +4,8 @@
 #include <cmath>
 #include <variant>
 
+#include "game/maze_geometry.h"
+
 namespace blindspot::levelgen {
 
 std::string ascii_map(const Candidate& candidate) {
@@ -45,10 +47,14 @@ std::string ascii_map(const Candidate& candidate) {
         const Cell cell = candidate.route.cells[i];
         put(6 * cell.c + 5, 3 * cell.r + 2, '*');
     }
+    // Cells from line 0, in double, as the map's characters count them.
+    const auto cells_across = [](float coordinate) {
+        return maze::cells_past_first_line(static_cast<double>(coordinate));
+    };
     const auto cell_char = [&](Vec2 p, int dx, int dy, char ch) {
         // Cell centres map to the middle of a cell's box; borders to the border characters.
-        const double gx = (p.x - 60.0) / 360.0 * 6.0;
-        const double gy = (p.y - 60.0) / 360.0 * 3.0;
+        const double gx = cells_across(p.x) * 6.0;
+        const double gy = cells_across(p.y) * 3.0;
         put(static_cast<int>(std::lround(gx)) + dx, static_cast<int>(std::floor(gy)) + dy, ch);
     };
     cell_char(d.SpawnPosition, -1, 0, 'S');
@@ -62,8 +68,8 @@ std::string ascii_map(const Candidate& candidate) {
             cell_char(m->ProcessPosition[0], 1, 0, 'n');
         } else if (const auto* in = std::get_if<InteractionLightDescription>(&light)) {
             const char ch = in->index == 0 ? 'O' : in->index == 1 ? '#' : in->index == 4 ? '|' : '=';
-            const double gx = (in->Position.x - 60.0) / 360.0 * 6.0;
-            const double gy = (in->Position.y - 60.0) / 360.0 * 3.0;
+            const double gx = cells_across(in->Position.x) * 6.0;
+            const double gy = cells_across(in->Position.y) * 3.0;
             const bool on_border_x = std::abs(gx - std::round(gx)) < 1e-6 && static_cast<int>(std::round(gx)) % 6 == 0;
             const bool on_border_y = std::abs(gy - std::round(gy)) < 1e-6 && static_cast<int>(std::round(gy)) % 3 == 0;
             if (on_border_x) {
@@ -76,7 +82,7 @@ std::string ascii_map(const Candidate& candidate) {
         } else {
             const Vec2 p = std::holds_alternative<RotatingLightDescription>(light) ? std::get<RotatingLightDescription>(light).Position
                                                                                     : std::get<CustomRotatingLightDescription>(light).Position;
-            put(static_cast<int>(std::lround((p.x - 60.0) / 360.0 * 6.0)), static_cast<int>(std::lround((p.y - 60.0) / 360.0 * 3.0)),
+            put(static_cast<int>(std::lround(cells_across(p.x) * 6.0)), static_cast<int>(std::lround(cells_across(p.y) * 3.0)),
                 std::holds_alternative<RotatingLightDescription>(light) ? 'R' : 'C');
         }
     }

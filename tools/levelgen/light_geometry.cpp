@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/detect_light.h"
+
 namespace blindspot::levelgen {
 
 namespace {
-
-double cycle_time(double t, double length) { return t - std::floor(t / length) * length; }
 
 Point along(Point from, double degrees, double length) {
     const double radians = degrees * std::numbers::pi / 180.0;
@@ -65,40 +65,36 @@ bool body_touches_shape(int index, Point centre, Point body, double radius) {
     return std::hypot(dx, dy) <= radius;
 }
 
+// The committed levels were generated with this reading of the timetables, so it stays:
+// level coordinates and degrees, in double, and a light at its start before the first run
+// of every cycle.
 Point moving_position(const MovingLightDescription& light, double t) {
-    const std::size_t n = light.MovingTime.size();
-    const double time = cycle_time(t, light.SuspendTime[n - 1]);
-    Point at = to_point(light.StartPosition);
-    for (std::size_t j = 0; j < n; ++j) {
-        const Point from = j == 0 ? to_point(light.StartPosition) : to_point(light.ProcessPosition[j - 1]);
-        const Point to = to_point(light.ProcessPosition[j]);
-        if (time >= light.MovingTime[j] && time < light.SuspendTime[j]) {
-            const double r = (time - light.MovingTime[j]) / (light.SuspendTime[j] - light.MovingTime[j]);
-            return {from.x * (1 - r) + to.x * r, from.y * (1 - r) + to.y * r};
-        }
-        if (time >= light.SuspendTime[j]) at = to;
+    const TimetablePlace place = timetable_place(light.MovingTime, light.SuspendTime, t);
+    if (place.run < 0) {
+        const std::size_t ended = static_cast<std::size_t>(place.last_ended);
+        return to_point(place.last_ended < 0 ? light.StartPosition : light.ProcessPosition[ended]);
     }
-    return at;
+    const std::size_t j = static_cast<std::size_t>(place.run);
+    const Point from = j == 0 ? to_point(light.StartPosition) : to_point(light.ProcessPosition[j - 1]);
+    const Point to = to_point(light.ProcessPosition[j]);
+    const double r = place.ratio;
+    return {from.x * (1 - r) + to.x * r, from.y * (1 - r) + to.y * r};
 }
 
 double rotating_heading(const RotatingLightDescription& light, double t) {
-    const double turned = cycle_time(t, light.Duration) / light.Duration * 360.0;
+    const double turned = turn_fraction(t, light.Duration) * 360.0;
     return light.isClockWise ? light.Rotation + turned : light.Rotation - turned;
 }
 
 double custom_heading(const CustomRotatingLightDescription& light, double t) {
-    const std::size_t n = light.Direction.size();
-    const double time = cycle_time(t, light.SuspendTime[n - 1]);
-    double heading = light.InitDirection;
-    for (std::size_t j = 0; j < n; ++j) {
-        const double from = j == 0 ? light.InitDirection : light.Direction[j - 1];
-        if (time >= light.RotatingTime[j] && time < light.SuspendTime[j]) {
-            const double r = (time - light.RotatingTime[j]) / (light.SuspendTime[j] - light.RotatingTime[j]);
-            return from * (1 - r) + light.Direction[j] * r;
-        }
-        if (time >= light.SuspendTime[j]) heading = light.Direction[j];
+    const TimetablePlace place = timetable_place(light.RotatingTime, light.SuspendTime, t);
+    if (place.run < 0) {
+        return place.last_ended < 0 ? light.InitDirection : light.Direction[static_cast<std::size_t>(place.last_ended)];
     }
-    return heading;
+    const std::size_t j = static_cast<std::size_t>(place.run);
+    const double from = j == 0 ? light.InitDirection : light.Direction[j - 1];
+    const double r = place.ratio;
+    return from * (1 - r) + light.Direction[j] * r;
 }
 
 bool body_touches_beams(Point apex, double heading, int beams, Point body, double radius) {

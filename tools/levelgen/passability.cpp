@@ -5,6 +5,7 @@
 #include <deque>
 #include <variant>
 
+#include "game/maze_geometry.h"
 #include "tools/levelgen/light_geometry.h"
 
 namespace blindspot::levelgen {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double kRoom = 46.0;  // body radius and some margin
 constexpr double kRaster = 6.0;
+constexpr double kHalfPiece = maze::kWallPiece / 2.0;
 
 struct Box {
     Point centre;
@@ -24,22 +26,21 @@ std::vector<Box> wall_boxes(const LevelDescription& level) {
     const int h = level.LevelBlockHeight;
     std::vector<Box> boxes;
     for (int i = 0; i <= w; ++i) {
-        for (int j = 0; j <= h; ++j) boxes.push_back({{60.0 + 360.0 * i, 60.0 + 360.0 * j}, 60.0});
+        for (int j = 0; j <= h; ++j) boxes.push_back({{maze::line(i), maze::line(j)}, kHalfPiece});
     }
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c) {
             const CellWalls& walls = level.Cells[r * w + c];
-            const double cx = 240.0 + 360.0 * c;
-            const double cy = 240.0 + 360.0 * r;
-            const auto side = [&](bool closed, double x1, double y1, double x2, double y2) {
+            const auto side = [&](bool closed, maze::Side which) {
                 if (!closed) return;
-                boxes.push_back({{x1, y1}, 60.0});
-                boxes.push_back({{x2, y2}, 60.0});
+                for (const auto piece : maze::wall_pieces(c, r, which)) {
+                    boxes.push_back({{piece.x, piece.y}, kHalfPiece});
+                }
             };
-            side(walls.Top, cx - 60, cy - 180, cx + 60, cy - 180);
-            side(walls.Left, cx - 180, cy - 60, cx - 180, cy + 60);
-            side(walls.Buttom, cx - 60, cy + 180, cx + 60, cy + 180);
-            side(walls.Right, cx + 180, cy - 60, cx + 180, cy + 60);
+            side(walls.Top, maze::Side::top);
+            side(walls.Left, maze::Side::left);
+            side(walls.Buttom, maze::Side::bottom);
+            side(walls.Right, maze::Side::right);
         }
     }
     return boxes;
@@ -50,18 +51,18 @@ std::vector<Box> wall_boxes(const LevelDescription& level) {
 bool statics_leave_way(const LevelDescription& level) {
     const int w = level.LevelBlockWidth;
     const int h = level.LevelBlockHeight;
-    const int nx = static_cast<int>((360.0 * w) / kRaster) + 1;
-    const int ny = static_cast<int>((360.0 * h) / kRaster) + 1;
+    const int nx = static_cast<int>((maze::kPitch * w) / kRaster) + 1;
+    const int ny = static_cast<int>((maze::kPitch * h) / kRaster) + 1;
     const auto point = [&](int i, int j) { return Point{120.0 + i * kRaster, 120.0 + j * kRaster}; };
     // Boxes by the cell (of pitch 360, from 60) that they come near.
     std::vector<std::vector<Box>> near(w * h);
     for (const Box& box : wall_boxes(level)) {
         for (int r = 0; r < h; ++r) {
             for (int c = 0; c < w; ++c) {
-                const double x0 = 60.0 + 360.0 * c - kRoom;
-                const double y0 = 60.0 + 360.0 * r - kRoom;
-                if (box.centre.x + box.half >= x0 && box.centre.x - box.half <= x0 + 360.0 + 2 * kRoom &&
-                    box.centre.y + box.half >= y0 && box.centre.y - box.half <= y0 + 360.0 + 2 * kRoom) {
+                const double x0 = maze::line(c) - kRoom;
+                const double y0 = maze::line(r) - kRoom;
+                if (box.centre.x + box.half >= x0 && box.centre.x - box.half <= x0 + maze::kPitch + 2 * kRoom &&
+                    box.centre.y + box.half >= y0 && box.centre.y - box.half <= y0 + maze::kPitch + 2 * kRoom) {
                     near[r * w + c].push_back(box);
                 }
             }
@@ -72,9 +73,9 @@ bool statics_leave_way(const LevelDescription& level) {
         if (const auto* s = std::get_if<StaticLightDescription>(&light)) statics.push_back(*s);
     }
     const auto free = [&](Point p) {
-        if (p.x < 120.0 + kRoom || p.y < 120.0 + kRoom || p.x > 360.0 * w - kRoom || p.y > 360.0 * h - kRoom) return false;
-        const int c = std::clamp(static_cast<int>((p.x - 60.0) / 360.0), 0, w - 1);
-        const int r = std::clamp(static_cast<int>((p.y - 60.0) / 360.0), 0, h - 1);
+        if (p.x < 120.0 + kRoom || p.y < 120.0 + kRoom || p.x > maze::kPitch * w - kRoom || p.y > maze::kPitch * h - kRoom) return false;
+        const int c = std::clamp(maze::index_between_lines(p.x), 0, w - 1);
+        const int r = std::clamp(maze::index_between_lines(p.y), 0, h - 1);
         for (const Box& box : near[r * w + c]) {
             const double dx = std::max(std::abs(p.x - box.centre.x) - box.half, 0.0);
             const double dy = std::max(std::abs(p.y - box.centre.y) - box.half, 0.0);
@@ -110,8 +111,8 @@ bool statics_leave_way(const LevelDescription& level) {
     };
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c) {
-            const double cx = 240.0 + 360.0 * c;
-            const double cy = 240.0 + 360.0 * r;
+            const double cx = maze::centre(c);
+            const double cy = maze::centre(r);
             bool cell_reached = false;
             for (double dx = -72; dx <= 72 && !cell_reached; dx += kRaster) {
                 for (double dy = -72; dy <= 72 && !cell_reached; dy += kRaster) cell_reached = reached({cx + dx, cy + dy});
@@ -121,7 +122,8 @@ bool statics_leave_way(const LevelDescription& level) {
             const CellWalls& walls = level.Cells[r * w + c];
             const auto crossing = [&](bool across_x) {
                 for (double d = -84; d <= 84; d += kRaster) {
-                    if (reached(across_x ? Point{cx + 180, cy + d} : Point{cx + d, cy + 180})) return true;
+                    const double border = maze::kHalfPitch;
+                    if (reached(across_x ? Point{cx + border, cy + d} : Point{cx + d, cy + border})) return true;
                 }
                 return false;
             };

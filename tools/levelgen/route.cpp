@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/maze_geometry.h"
+
 namespace blindspot::levelgen {
 
 namespace {
@@ -73,7 +75,7 @@ Point offset(Point p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 
 }  // namespace
 
-Point cell_centre(Cell cell) { return {240.0 + 360.0 * cell.c, 240.0 + 360.0 * cell.r}; }
+Point cell_centre(Cell cell) { return {maze::centre(cell.c), maze::centre(cell.r)}; }
 
 std::vector<Cell> route_cells(const Grid& grid, Cell spawn, Cell info, Cell exit, int& info_step) {
     std::vector<Cell> cells = grid.shortest_path(spawn, info);
