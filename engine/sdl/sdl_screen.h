@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/pad_state.h"
+#include "engine/screen.h"
 #include "engine/sdl/sdl_drawer.h"
 
 struct SDL_Window;
@@ -59,28 +60,23 @@ private:
 // The game's window: 1200 x 540 view letterboxed into any size, high DPI honoured. Mouse
 // and fingers become touches (the mouse is finger 0), each handled once; keys and gamepad
 // buttons become events by their script names. F11 and Alt+Enter toggle fullscreen.
-class SdlWindow {
+class SdlWindow : public Screen {
 public:
     explicit SdlWindow(const std::filesystem::path& assets_dir);
-    ~SdlWindow();
+    ~SdlWindow() override;
     // Fails without a display to show the window on; `error` says why.
     bool open(bool fullscreen, std::string& error);
-    // Feeds this frame's touches to the engine and its keys and gamepad to `pad`; false
-    // once the window is closed.
-    bool pump_events(Engine& engine, PadInput& pad);
-    // Shown and holding the keyboard focus: what the player is looking at.
-    bool active() const;
-    // Minimised or hidden: nothing to draw.
-    bool hidden() const;
-    // Sleeps until an event comes, or `seconds` at most.
-    void wait_for_event(double seconds);
+    bool pump_events(Engine& engine, PadInput& pad) override;
+    // Holding the keyboard focus and not minimised.
+    bool active() const override;
+    // Minimised or hidden.
+    bool hidden() const override;
+    void wait_for_event(double seconds) override;
     void toggle_fullscreen();
     bool fullscreen() const;
-    // The view, with `overlay` drawn over it.
-    void render(const Engine& engine, const DrawList& overlay = {});
-    // A screenshot must be taken between render and present.
-    void present();
-    bool save_png(const std::filesystem::path& file, std::string& error) const;
+    void render(const Engine& engine, const DrawList& overlay = {}) override;
+    void present() override;
+    bool save_png(const std::filesystem::path& file, std::string& error) const override;
 
 private:
     Vec2 window_to_view(float x, float y) const;
