@@ -16,7 +16,7 @@
 #include "app/state_json.h"
 #include "app/targets.h"
 #include "app/touch_script.h"
-#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_window.h"
 #include "engine/web/browser_save_folder.h"
 #include "engine/web/web_audio_backend.h"
 
