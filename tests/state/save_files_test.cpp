@@ -7,6 +7,7 @@
 #include "app/harness.h"
 #include "engine/sdl/sdl_offscreen.h"
 #include "engine/storage.h"
+#include "state/clock_text.h"
 #include "state/global_variable_scope.h"
 #include "support/failing_writes.h"
 #include "support/temp_dir.h"
