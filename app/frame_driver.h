@@ -36,9 +36,9 @@ public:
     // One frame, in this order:
     //  1. A stop signal ends the run before anything of the frame happens.
     //  2. Events: the screen's touches join the engine's queue; its keys and gamepad are read.
-    //  3. Focus (set_active): the screen's attention is taken. A screen out of sight sleeps
-    //     instead of running a frame, except in the frame where the focus turned, so
-    //     that the pause takes.
+    //  3. Focus: whether the screen is looked at goes through set_active's policy. A
+    //     screen out of sight sleeps instead of running a frame, except in the frame where
+    //     the focus turned, so that the pause takes.
     //  4. The run plan: the level request of --level, the script's touches and keys, then
     //     the pad controls, which turn the keys into presses of the game's buttons.
     //  5. Engine::run_frame, with the clock's delta capped at 0.25 s:
