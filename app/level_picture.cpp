@@ -5,7 +5,7 @@
 
 #include "app/harness.h"
 #include "engine/physics_bodies.h"
-#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_offscreen.h"
 #include "engine/sprite.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"

@@ -9,20 +9,21 @@
 #include "app/autoplay_run.h"
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
+#include "app/frame_driver.h"
 #include "app/harness.h"
 #include "app/level_json.h"
 #include "app/level_picture.h"
 #include "app/output_file.h"
 #include "app/printable_text.h"
 #include "app/run_outcome.h"
-#include "app/run_plan.h"
 #include "app/startup_report.h"
 #include "app/state_json.h"
 #include "app/stop_signals.h"
 #include "app/touch_recorder.h"
 #include "app/touch_script.h"
 #include "bot/autoplay.h"
-#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_offscreen.h"
+#include "engine/sdl/sdl_window.h"
 #include "game/level_catalogue.h"
 #include "report/level_report_run.h"
 #include "report/route_picture.h"
@@ -322,50 +323,18 @@ int run(int argc, char** argv) {
     BlindspotGame game(data_dir, std::move(audio), folder_lock.folder());
     std::optional<blindspot::TouchRecorder> recorder;
     if (cl->record) recorder.emplace(game.engine());
-    auto last = std::chrono::steady_clock::now();
-    bool was_active = true;
     int exit_code = 0;
-    for (long long frame = 0; !blindspot::StopSignals::caught();) {
-        engine::PadInput keys;
-        if (!window.pump_events(game.engine(), keys)) break;
-        // Out of sight or out of focus, a level in play pauses and every sound holds.
-        const bool active = window.active();
-        const bool turned = active != was_active;
-        if (turned) {
-            if (!active) plan.pad().pause_play(game.engine());
-            game.engine().audio().set_suspended(!active);
-            was_active = active;
-        }
-        // A window that cannot be seen sleeps instead of drawing; it runs one frame more
-        // when it turns, so that the pause takes.
-        if (window.hidden() && !turned) {
-            window.wait_for_event(0.25);
-            last = std::chrono::steady_clock::now();
-            continue;
-        }
-        const blindspot::RunPlan::Next next = plan.before_frame(game, frame, error, keys);
-        if (next == blindspot::RunPlan::Next::fault) {
-            exit_code = fail(error);
-            break;
-        }
-        if (next == blindspot::RunPlan::Next::end) break;
-        const auto now = std::chrono::steady_clock::now();
-        const double delta = std::chrono::duration<double>(now - last).count();
-        last = now;
-        game.run_frame(delta);
-        window.render(game.engine(), plan.pad().focus_outline());
+    blindspot::FrameDriver driver(game, plan, blindspot::FrameClock::wall(), &window);
+    driver.set_before_present([&](long long frame) {
         const bool last_frame = cl->frames && frame + 1 >= *cl->frames;
-        if (cl->screenshot && (last_frame || game.engine().quit_requested())) {
-            const std::filesystem::path staged = blindspot::staging_name(*cl->screenshot);
-            if (!window.save_png(staged, error) || !blindspot::publish_staged_png(staged, *cl->screenshot, error)) {
-                exit_code = fail(error);
-            }
+        if (!cl->screenshot || !(last_frame || game.engine().quit_requested())) return;
+        const std::filesystem::path staged = blindspot::staging_name(*cl->screenshot);
+        if (!window.save_png(staged, error) || !blindspot::publish_staged_png(staged, *cl->screenshot, error)) {
+            exit_code = fail(error);
         }
-        window.present();
-        blindspot::report_presented_frame(frame);
-        if (game.engine().quit_requested()) break;
-        ++frame;
-    }
+    });
+    driver.set_after_present(blindspot::report_presented_frame);
+    if (driver.run_to_end() == blindspot::FrameDriver::Outcome::fault) exit_code = fail(driver.error());
     SDL_Quit();
     return finish(*cl, game, data_dir, exit_code, recorder ? &*recorder : nullptr);
 }

@@ -36,8 +36,6 @@ public:
     // For a window that lost the focus: a level in play pauses as its pause button would.
     void pause_play(engine::Engine& engine);
 
-    // The focus is shown from the first key or gamepad button on, until a touch.
-    bool focus_shown() const { return focus_shown_; }
     engine::TouchButton* focused() const { return navigator_.focused(); }
     // The outline of the focused button, to draw over the view; empty while it is hidden.
     engine::DrawList focus_outline() const;
@@ -103,6 +101,7 @@ private:
     std::array<bool, kControls> pressed_{};
     // The screen each control went down on.
     std::array<const engine::Node*, kControls> down_on_{};
+    // The focus is shown from the first key or gamepad button on, until a touch.
     bool focus_shown_ = false;
     std::uint64_t presses_seen_ = 0;
     std::uint64_t own_presses_ = 0;

@@ -23,14 +23,4 @@ RunPlan::Next RunPlan::before_frame(BlindspotGame& game, long long frame, std::s
     return Next::frame;
 }
 
-int play_headless(Harness& h, RunPlan& plan, std::string& error) {
-    for (long long frame = 0;; ++frame) {
-        const RunPlan::Next next = plan.before_frame(h.game(), frame, error);
-        if (next == RunPlan::Next::fault) return 2;
-        if (next == RunPlan::Next::end) return 0;
-        h.frames(1);
-        if (h.engine().quit_requested()) return 0;
-    }
-}
-
 }  // namespace blindspot

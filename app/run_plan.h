@@ -32,8 +32,4 @@ private:
     PadControls pad_;
 };
 
-// Runs the plan headless until it ends or the game asks to quit. Returns 0, or 2 after
-// a fault with `error` saying what.
-int play_headless(Harness& h, RunPlan& plan, std::string& error);
-
 }  // namespace blindspot

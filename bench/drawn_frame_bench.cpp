@@ -17,7 +17,7 @@
 #include "app/run_plan.h"
 #include "app/touch_script.h"
 #include "engine/sdl/sdl_drawer.h"
-#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_offscreen.h"
 #include "game/level_catalogue.h"
 
 // Drawn frames with SDL's software renderer, the path the game takes without a graphics

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/harness.h"
-#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_offscreen.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
+#include "app/frame_driver.h"
 #include "app/harness.h"
-#include "app/run_plan.h"
 #include "app/touch_script.h"
 #include "support/temp_dir.h"
 

@@ -33,9 +33,7 @@ public:
     // An absolute path whose first name is the root's.
     Node* find(std::string_view path) const;
 
-    // The frame, in this order: touches, physics steps with the sensors' reports, the
-    // frame-start updates, the tree's updates parent first, and the freeing of what was
-    // removed.
+    // The engine's share of a frame: the game's frame driver states the whole order.
     void run_frame(double delta);
     DrawList draw_list() const;
     void draw(Renderer& renderer) const;

@@ -18,7 +18,6 @@ public:
     Vec2 size() const { return size_; }
     bool contains_world(Vec2 point) const;
     bool held() const { return held_finger_.has_value(); }
-    std::optional<int> held_finger() const { return held_finger_; }
     // World position of the finger that holds the button, or of the pointer when idle.
     Vec2 finger_world_position() const;
     // A picture that shows the button's press, its frames in pairs: an even frame at rest

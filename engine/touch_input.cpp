@@ -107,6 +107,5 @@ std::optional<Vec2> TouchInput::finger_view(int finger) const {
     return std::nullopt;
 }
 
-bool TouchInput::finger_down(int finger) const { return find(finger) != nullptr; }
 
 }  // namespace engine

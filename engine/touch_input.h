@@ -42,7 +42,6 @@ public:
     // last finger was.
     Vec2 pointer_view() const;
     std::optional<Vec2> finger_view(int finger) const;
-    bool finger_down(int finger) const;
     // Presses dispatched so far, of every finger.
     std::uint64_t presses() const { return presses_; }
     // Touch until a key or gamepad control says otherwise; its owner sets it back at a

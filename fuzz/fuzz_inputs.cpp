@@ -14,7 +14,7 @@
 #include "app/pad_controls.h"
 #include "app/printable_text.h"
 #include "app/touch_script.h"
-#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_offscreen.h"
 #include "engine/storage.h"
 #include "level_select/scroll_buttons.h"
 #include "shell/blindspot_game.h"

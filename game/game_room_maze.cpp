@@ -77,9 +77,9 @@ void game_room::level_init() {
     DetectLightArray.clear();
     disable_and_hide_node(*PlayerNode);
 
-    // Left to the implementer: a level number without a description (outside 1 to 30, or
-    // a level not written yet) builds nothing. The agent stays hidden, the container stays
-    // empty and the room's next update returns to the level map.
+    // A level number without a description (outside 1 to 30) builds nothing. The agent
+    // stays hidden, the container stays empty and the room's next update returns to the
+    // level map.
     if (!description_) {
         LevelBuilt = false;
         LevelBlockWidth = 0;

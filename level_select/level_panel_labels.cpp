@@ -1,5 +1,7 @@
 #include "level_select/level_panel_labels.h"
 
+#include "state/clock_text.h"
+
 namespace blindspot {
 
 void chosen_level_label::set_up() { label_ = &dynamic_cast<engine::Label&>(node()); }

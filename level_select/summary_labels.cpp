@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "state/clock_text.h"
+
 namespace blindspot {
 
 std::int64_t star_total(const PerLevel<std::int64_t>& stars) {

@@ -9,6 +9,8 @@
 
 #include "engine/geometry.h"
 #include "state/introduced_lights.h"
+#include "state/room_transition.h"
+#include "state/save_file.h"
 
 namespace engine {
 class Node;
@@ -115,25 +117,18 @@ public:
     static void disable_and_hide_node(engine::Node& node);
     static void enable_and_show_node(engine::Node& node);
 
-    // The rooms and the game room's level build, bound once the tree exists.
-    struct Rooms {
-        engine::Node* Splash_room = nullptr;
-        engine::Node* Start_room = nullptr;
-        engine::Node* Lobby_room = nullptr;
-        engine::Node* LevelSelection_room = nullptr;
-        engine::Node* Game_room = nullptr;
-        engine::Node* Player = nullptr;
-    };
-    void bind(const Rooms& rooms, std::function<void()> level_initialize);
-    const Rooms& rooms() const { return rooms_; }
+    using Rooms = RoomTransition::Rooms;
+    void bind(const Rooms& rooms, std::function<void()> level_initialize) {
+        room_transition_.bind(rooms, std::move(level_initialize));
+    }
+    const Rooms& rooms() const { return room_transition_.rooms(); }
 
     // A room transition request, as every requester makes it.
-    void request_room_swap(engine::Node* source, engine::Node* destination);
+    void request_room_swap(engine::Node* source, engine::Node* destination) {
+        room_transition_.request(source, destination);
+    }
     // Advances a running room transition; runs first in every frame.
-    void update(double delta);
-    // The transition clock never moves by more than this in one frame, so no step of the
-    // timeline is skipped by a long frame.
-    static constexpr double kMaxSwapStep = 0.05;
+    void update(double delta) { room_transition_.advance(delta); }
 
     // The array index of a level number, clamped into the array so that no value can
     // index outside it.
@@ -141,38 +136,16 @@ public:
     // The kinds of light brought in to this player, in a file of their own.
     IntroducedLights& introduced_lights() { return introduced_lights_; }
     // Counts saves that failed, for the tests.
-    int failed_saves() const { return failed_saves_; }
+    int failed_saves() const { return settings_file_.failed_saves() + progress_file_.failed_saves(); }
 
 private:
-    // One save file and what this run has learnt about it.
-    struct SaveFile {
-        const char* name;
-        std::size_t size;
-        // The file is there but could not be read: it is kept as it is, so nothing in
-        // this run saves over it.
-        bool kept = false;
-        // What the last failed save said; empty while saving works. Repeats stay silent.
-        std::string failure;
-    };
-
     static PerLevel<std::int64_t> first_run_unlocks();
-    // The file's bytes when they can be loaded; otherwise says why once, and the fields in
-    // memory stay as they are.
-    std::optional<std::vector<std::uint8_t>> load(SaveFile& file);
-    void save(SaveFile& file, const std::vector<std::uint8_t>& bytes);
-    std::vector<std::uint8_t> settings_bytes() const;
-    std::vector<std::uint8_t> progress_bytes() const;
 
     engine::Storage& storage_;
     IntroducedLights introduced_lights_{storage_};
-    SaveFile settings_file_{kSettingsFile, kSettingsSize, false, {}};
-    SaveFile progress_file_{kProgressFile, kProgressSize, false, {}};
-    Rooms rooms_;
-    std::function<void()> level_initialize_;
-    int failed_saves_ = 0;
+    SaveFile settings_file_{storage_, kSettingsFile, kSettingsSize};
+    SaveFile progress_file_{storage_, kProgressFile, kProgressSize};
+    RoomTransition room_transition_{*this};
 };
-
-// Clock text of a time label: "mm:ss", fractions dropped, minutes unbounded.
-std::string clock_text(double seconds);
 
 }  // namespace blindspot

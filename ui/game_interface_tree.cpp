@@ -4,6 +4,7 @@
 #include "engine/sprite.h"
 #include "engine/touch_button.h"
 #include "player/player_tree.h"
+#include "state/clock_text.h"
 #include "ui/game_hint_button.h"
 #include "ui/hint_page_words.h"
 #include "ui/game_interface.h"

@@ -1,6 +1,7 @@
 #include "engine/audio_player.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "state/clock_text.h"
 #include "ui/panel_parts.h"
 #include "ui/result_buttons.h"
 #include "ui/result_panels.h"

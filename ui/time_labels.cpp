@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/label.h"
+#include "state/clock_text.h"
 
 namespace blindspot {
 

@@ -10,13 +10,13 @@
 #include <optional>
 
 #include "app/command_line.h"
+#include "app/frame_driver.h"
 #include "app/harness.h"
 #include "app/run_outcome.h"
-#include "app/run_plan.h"
 #include "app/state_json.h"
 #include "app/targets.h"
 #include "app/touch_script.h"
-#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_window.h"
 #include "engine/web/browser_save_folder.h"
 #include "engine/web/web_audio_backend.h"
 
@@ -93,6 +93,30 @@ void end_run(int exit_code, bool quit) {
     emscripten_set_main_loop_arg(end_when_settled, new Ending{exit_code, quit}, 0, false);
 }
 
+// The page's canvas as the frame driver sees it: SDL's window in the page, with the
+// page's own watch of its focus. No frame runs while the page is hidden, so it never
+// sleeps.
+class PageScreen : public engine::Screen {
+public:
+    explicit PageScreen(engine::SdlWindow& window) : window_(window) {}
+
+    void set_active(bool active) { active_ = active; }
+
+    bool pump_events(engine::Engine& engine, engine::PadInput& pad) override { return window_.pump_events(engine, pad); }
+    bool active() const override { return active_; }
+    bool hidden() const override { return false; }
+    void wait_for_event(double) override {}
+    void render(const engine::Engine& engine, const engine::DrawList& overlay) override { window_.render(engine, overlay); }
+    void present() override { window_.present(); }
+    bool save_png(const std::filesystem::path& file, std::string& error) const override {
+        return window_.save_png(file, error);
+    }
+
+private:
+    engine::SdlWindow& window_;
+    bool active_ = true;
+};
+
 // The game in the page's canvas, with the touches, mouse and keys of the page.
 class PageGame {
 public:
@@ -101,6 +125,7 @@ public:
           data_dir_(std::move(data_dir)),
           plan_(cl.level, cl.frames, std::move(script)),
           window_(BlindspotGame::assets_directory()),
+          screen_(window_),
           saves_(data_dir_) {}
 
     bool open(std::string& error) {
@@ -112,42 +137,45 @@ public:
         if (!window_.open(false, error)) return false;
         game_ = std::make_unique<BlindspotGame>(data_dir_,
                                                 engine::make_web_audio_backend(BlindspotGame::assets_directory() / "audio"));
-        last_ = emscripten_get_now();
+        // A script plays at fixed frames, so that a recorded run replays exactly while drawn.
+        const blindspot::FrameClock clock =
+            cl_.script ? blindspot::FrameClock::fixed(1.0 / cl_.fps) : blindspot::FrameClock::wall();
+        driver_ = std::make_unique<blindspot::FrameDriver>(*game_, plan_, clock, &screen_);
+        driver_->set_after_present([this](long long frame) {
+            saves_.send_changes();
+            page_frame_presented(double(frame), emscripten_get_now() - started_);
+        });
         watch_page_focus();
         return true;
     }
 
     BlindspotGame& game() { return *game_; }
 
-    // As in a window: out of sight or out of focus, a level in play pauses and every sound
-    // holds; back, the sound goes on and the level waits paused for the player. It runs
-    // between frames, as none run while the page is hidden.
+    // The page hears of its focus between frames, and none run while it is hidden: the
+    // policy takes at once, so that the sound holds while the page is away.
     void set_active(bool active) {
-        if (active == active_) return;
-        active_ = active;
-        if (!active) plan_.pad().pause_play(game_->engine());
-        game_->engine().audio().set_suspended(!active);
+        screen_.set_active(active);
+        driver_->set_active(active);
     }
 
     void frame() {
-        const double started = emscripten_get_now();
-        engine::PadInput keys;
-        window_.pump_events(game_->engine(), keys);
-        std::string error;
-        const blindspot::RunPlan::Next next = plan_.before_frame(*game_, frame_, error, keys);
-        if (next != blindspot::RunPlan::Next::frame) {
-            finish(next == blindspot::RunPlan::Next::fault ? fail(error) : 0, false);
-            return;
+        started_ = emscripten_get_now();
+        switch (driver_->run_frame()) {
+            case blindspot::FrameDriver::Outcome::ran:
+            case blindspot::FrameDriver::Outcome::slept:
+                return;
+            case blindspot::FrameDriver::Outcome::fault:
+                finish(fail(driver_->error()), false);
+                return;
+            case blindspot::FrameDriver::Outcome::ended:
+            case blindspot::FrameDriver::Outcome::stopped:
+                finish(0, false);
+                return;
+            case blindspot::FrameDriver::Outcome::closed:
+            case blindspot::FrameDriver::Outcome::quit:
+                finish(0, true);
+                return;
         }
-        // A script plays at fixed frames, so that a recorded run replays exactly while drawn.
-        game_->run_frame(cl_.script ? 1.0 / cl_.fps : (started - last_) / 1000.0);
-        last_ = started;
-        window_.render(game_->engine(), plan_.pad().focus_outline());
-        window_.present();
-        saves_.send_changes();
-        page_frame_presented(double(frame_), emscripten_get_now() - started);
-        ++frame_;
-        if (game_->engine().quit_requested()) finish(0, true);
     }
 
 private:
@@ -161,11 +189,11 @@ private:
     std::filesystem::path data_dir_;
     blindspot::RunPlan plan_;
     engine::SdlWindow window_;
+    PageScreen screen_;
     engine::BrowserSaveFolder saves_;
     std::unique_ptr<BlindspotGame> game_;
-    double last_ = 0.0;
-    long long frame_ = 0;
-    bool active_ = true;
+    std::unique_ptr<blindspot::FrameDriver> driver_;
+    double started_ = 0.0;
 };
 
 // What main leaves behind for the page: the options, and the game once it runs.

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/frame_driver.h"
 #include "app/harness.h"
 #include "app/run_outcome.h"
-#include "app/run_plan.h"
 #include "app/touch_script.h"
 
 namespace blindspot {

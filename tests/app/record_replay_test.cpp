@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "app/autoplay_run.h"
+#include "app/frame_driver.h"
 #include "app/harness.h"
 #include "app/pad_controls.h"
 #include "app/run_outcome.h"
-#include "app/run_plan.h"
 #include "app/state_hash.h"
 #include "app/touch_recorder.h"
 #include "app/touch_script.h"

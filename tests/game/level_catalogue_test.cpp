@@ -29,16 +29,19 @@ bool has_fault(const std::vector<LevelRuleFault>& faults, const std::string& rul
     });
 }
 
-std::vector<const LevelDescription*> written_levels() {
+// Every level of the catalogue, level 1 first.
+std::vector<const LevelDescription*> catalogue_levels() {
     std::vector<const LevelDescription*> levels;
     for (int level = 1; level <= kLevelCount; ++level) {
-        if (const LevelDescription* d = level_description(level)) levels.push_back(d);
+        const LevelDescription* d = level_description(level);
+        EXPECT_NE(d, nullptr) << "level " << level << " has no description";
+        if (d) levels.push_back(d);
     }
     return levels;
 }
 
 TEST(LevelCatalogueRules, EveryLevelKeepsEveryRule) {
-    const std::vector<LevelRuleFault> faults = check_catalogue_rules(written_levels());
+    const std::vector<LevelRuleFault> faults = check_catalogue_rules(catalogue_levels());
     EXPECT_TRUE(faults.empty()) << listed(faults);
 }
 
@@ -234,7 +237,7 @@ class LevelMutation : public ::testing::TestWithParam<Mutation> {};
 TEST_P(LevelMutation, BreaksItsRule) {
     const Mutation& m = GetParam();
     const LevelDescription* original = level_description(m.level);
-    if (original == nullptr) GTEST_SKIP() << "level " << m.level << " is not written yet";
+    ASSERT_NE(original, nullptr) << "level " << m.level;
     ASSERT_FALSE(has_fault(check_level_rules(*original), m.rule)) << listed(check_level_rules(*original));
     LevelDescription d = *original;
     m.change(d);
@@ -338,8 +341,8 @@ class CatalogueTotalsMutation : public ::testing::TestWithParam<CatalogueMutatio
 
 TEST_P(CatalogueTotalsMutation, BreaksTheTotals) {
     std::vector<LevelDescription> levels;
-    for (const LevelDescription* d : written_levels()) levels.push_back(*d);
-    if (levels.size() != static_cast<std::size_t>(kLevelCount)) GTEST_SKIP() << "not all levels are written yet";
+    for (const LevelDescription* d : catalogue_levels()) levels.push_back(*d);
+    ASSERT_EQ(levels.size(), static_cast<std::size_t>(kLevelCount));
     GetParam().change(levels);
     std::vector<const LevelDescription*> pointers;
     for (const LevelDescription& d : levels) pointers.push_back(&d);

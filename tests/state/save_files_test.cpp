@@ -5,8 +5,9 @@
 #include <limits>
 
 #include "app/harness.h"
-#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_offscreen.h"
 #include "engine/storage.h"
+#include "state/clock_text.h"
 #include "state/global_variable_scope.h"
 #include "support/failing_writes.h"
 #include "support/temp_dir.h"
