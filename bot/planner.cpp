@@ -399,9 +399,9 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
 // Hiding is worth it only where a light is about to reach the agent or one it woke is running,
 // and only where the entry can end before a timed light arrives.
 bool Planner::danger_soon(std::int32_t step, const AgentState& s) const {
-    // At a low frame rate the entry ends up to a frame later than its half second: the step
-    // after it must still be clear of the timed lights.
-    if (covered(step + kTransitionSteps, s.lattice)) return false;
+    // At a frame rate below the tick's the entry ends up to a frame later than its half
+    // second: the step after it must still be clear of the timed lights.
+    if (frame_slack_ticks_ > 0 && covered(step + kTransitionSteps, s.lattice)) return false;
     if (s.cycle_count > 0) return true;
     for (std::int32_t ahead = 1; ahead <= kTransitionSteps + kHideLookahead; ++ahead) {
         if (covered(step + ahead, s.lattice)) return true;
