@@ -285,7 +285,11 @@ private:
             if (c == width_) break;
             const char first = at(column + 1);
             for (int i = 2; i <= level_text::kSideWidth; ++i) {
-                if (at(column + i) != first) throw Fault{"a side is drawn with three of the same mark", column + i + 1};
+                if (at(column + i) != first) {
+                    std::string side;
+                    for (int j = 1; j <= level_text::kSideWidth; ++j) side += at(column + j);
+                    throw Fault{"the three marks of a side differ: " + quoted(side), column + i + 1};
+                }
             }
             const SideMark& m = mark(level_text::kHorizontalMarks, first, outer, column + 1);
             if (k == 0) {
@@ -313,7 +317,9 @@ private:
             }
             if (c == width_) break;
             for (int i = 1; i <= level_text::kSideWidth; ++i) {
-                if (at(column + i) != ' ') throw Fault{"the inside of a cell is blank", column + i + 1};
+                if (at(column + i) != ' ') {
+                    throw Fault{"the inside of a cell is drawn blank, not " + quoted(std::string(1, at(column + i))), column + i + 1};
+                }
             }
         }
     }
