@@ -26,7 +26,8 @@ inline constexpr std::array<SideMark, 4> kVerticalMarks{{{' ', false, false}, {'
 
 // The comment line under the origin that tells a reader how to read the drawing.
 inline constexpr std::string_view kLegend =
-    "Walls: --- and | are declared by the cell below or left of them, ^^^ and > by the cell they point to, === and # by both.";
+    "Walls: --- and | belong to the cell below or on the left (on the border, the inner one), ^^^ and > to the cell they "
+    "point to, === and # to both.";
 
 // The widest and tallest maze, and the furthest cell a (c,r) position names.
 inline constexpr int kMostMazeSide = 100;
