@@ -4,7 +4,7 @@
 #   ./run.sh test              build everything and run every test
 #   ./run.sh bench             build optimised and run the benchmarks
 #   ./run.sh fuzz [SECONDS]    build the fuzz targets (save files, play, scripts, command
-#                              line) with clang, ASan and UBSan and run each for SECONDS
+#                              line, level texts) with clang, ASan and UBSan and run each for SECONDS
 #                              (600 by default)
 #   ./run.sh web [PORT]        build the web version and serve it on localhost (port 8080)
 #   ./run.sh web-test          build the web version and run its tests in headless chromium
@@ -53,7 +53,7 @@ case ${1:-} in
     seconds=${2:-600}
     [[ $seconds =~ ^[0-9]+$ ]] || { echo "usage: ./run.sh fuzz [SECONDS]" >&2; exit 2; }
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLINDSPOT_FUZZ=ON > /dev/null
-    targets=(loaders play script command_line)
+    targets=(loaders play script command_line level_text)
     cmake --build build-fuzz --target $(printf 'blindspot_%s_fuzzer ' "${targets[@]}")
     export SDL_VIDEODRIVER=dummy SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
     # New finds go to a working corpus beside the build; the committed seeds stay as they are.
@@ -62,7 +62,7 @@ case ${1:-} in
       mkdir -p "$corpus" build-fuzz/findings-$target
       # The save-file seeds feed the loaders and play; the others have seeds of their own.
       seeds=fuzz/corpus
-      [[ $target == script || $target == command_line ]] && seeds=fuzz/corpus_$target
+      [[ $target != loaders && $target != play ]] && seeds=fuzz/corpus_$target
       cp -n "$seeds"/* "$corpus/"
       ./build-fuzz/blindspot_${target}_fuzzer -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 \
         -artifact_prefix=build-fuzz/findings-$target/ -print_final_stats=1 "$corpus"

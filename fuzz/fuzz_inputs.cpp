@@ -16,9 +16,11 @@
 #include "app/touch_script.h"
 #include "engine/sdl/sdl_offscreen.h"
 #include "engine/storage.h"
+#include "game/level_text_parser.h"
 #include "level_select/scroll_buttons.h"
 #include "shell/blindspot_game.h"
 #include "state/global_variable_scope.h"
+#include "tools/levelgen/level_source.h"
 
 namespace blindspot::fuzz {
 namespace {
@@ -196,6 +198,19 @@ void run_command_line(const std::uint8_t* data, std::size_t size) {
     std::string error;
     const auto cl = parse_command_line(split_arguments(data, size), error);
     if (!cl && (error.empty() || printable(error) != error)) std::abort();
+}
+
+void run_level_text(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const auto file = parse_level_text(text, error);
+    if (!file) {
+        if (error.empty() || printable(error) != error) std::abort();
+        return;
+    }
+    const std::string written = levelgen::level_text(*file);
+    const auto again = parse_level_text(written, error);
+    if (!again || *again != *file || levelgen::level_text(*again) != written) std::abort();
 }
 
 }  // namespace blindspot::fuzz

@@ -43,4 +43,8 @@ void run_script(const std::uint8_t* data, std::size_t size);
 // Parses the input's argument vector as the command line.
 void run_command_line(const std::uint8_t* data, std::size_t size);
 
+// Parses the input as a level's text file; what reads is written out and must read back as
+// the same file, in the same text.
+void run_level_text(const std::uint8_t* data, std::size_t size);
+
 }  // namespace blindspot::fuzz

@@ -1,23 +1,33 @@
 #include "game/level_catalogue.h"
 
-#include <array>
+#include <map>
+#include <stdexcept>
 
-#include "game/levels/levels.h"
+#include "game/embedded_level_texts.h"
+#include "game/level_text_parser.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot {
 
 namespace {
 
-const std::vector<LevelDescription>& written_levels() {
-    static const std::vector<LevelDescription> levels{
-        levels::level_01(), levels::level_02(), levels::level_03(), levels::level_04(), levels::level_05(),
-        levels::level_06(), levels::level_07(), levels::level_08(), levels::level_09(), levels::level_10(),
-        levels::level_11(), levels::level_12(), levels::level_13(), levels::level_14(), levels::level_15(),
-        levels::level_16(), levels::level_17(), levels::level_18(), levels::level_19(), levels::level_20(),
-        levels::level_21(), levels::level_22(), levels::level_23(), levels::level_24(), levels::level_25(),
-        levels::level_26(), levels::level_27(), levels::level_28(), levels::level_29(), levels::level_30(),
-    };
+// The level texts built into the program, read once. They are the program's own data, checked
+// by its tests, so one that does not read is a fault of the build and stops the game.
+const std::map<std::int64_t, LevelDescription>& written_levels() {
+    static const std::map<std::int64_t, LevelDescription> levels = [] {
+        std::map<std::int64_t, LevelDescription> read;
+        for (const EmbeddedLevelText& embedded : embedded_level_texts()) {
+            std::string error;
+            std::optional<LevelFile> file = parse_level_text(embedded.text, error);
+            const std::string name(embedded.name);
+            if (!file) throw std::logic_error("the built-in " + name + " does not read: " + error);
+            const int level = file->description.Level;
+            if (!read.emplace(level, std::move(file->description)).second) {
+                throw std::logic_error("the built-in " + name + " holds level " + std::to_string(level) + " again");
+            }
+        }
+        return read;
+    }();
     return levels;
 }
 
@@ -25,10 +35,9 @@ const std::vector<LevelDescription>& written_levels() {
 
 const LevelDescription* level_description(std::int64_t level) {
     if (level < 1 || level > kLevelCount) return nullptr;
-    for (const LevelDescription& description : written_levels()) {
-        if (description.Level == level) return &description;
-    }
-    return nullptr;
+    const auto& levels = written_levels();
+    const auto found = levels.find(level);
+    return found == levels.end() ? nullptr : &found->second;
 }
 
 }  // namespace blindspot

@@ -19,21 +19,25 @@ struct CellWalls {
     bool Buttom = false;
     bool Left = false;
     bool Right = false;
+    bool operator==(const CellWalls&) const = default;
 };
 
 struct DoorPlacement {
     Vec2 Position{};
     double RotationDegrees = 0.0;  // handed to add_door as degrees × π / 180
+    bool operator==(const DoorPlacement&) const = default;
 };
 
 struct HintPlacement {
     Vec2 Position{};
     int HintContentIndex = 1;
+    bool operator==(const HintPlacement&) const = default;
 };
 
 struct StaticLightDescription {
     int index = 0;
     Vec2 Position{};
+    bool operator==(const StaticLightDescription&) const = default;
 };
 
 struct MovingLightDescription {
@@ -42,6 +46,7 @@ struct MovingLightDescription {
     std::vector<Vec2> ProcessPosition;
     std::vector<double> MovingTime;
     std::vector<double> SuspendTime;
+    bool operator==(const MovingLightDescription&) const = default;
 };
 
 struct InteractionLightDescription {
@@ -51,6 +56,7 @@ struct InteractionLightDescription {
     double AlertTimeEnd = 0.0;
     double EndTime = 0.0;
     double TotalEndTime = 0.0;
+    bool operator==(const InteractionLightDescription&) const = default;
 };
 
 struct RotatingLightDescription {
@@ -58,6 +64,7 @@ struct RotatingLightDescription {
     double Rotation = 0.0;
     double Duration = 0.0;
     bool isClockWise = false;
+    bool operator==(const RotatingLightDescription&) const = default;
 };
 
 struct CustomRotatingLightDescription {
@@ -66,6 +73,7 @@ struct CustomRotatingLightDescription {
     std::vector<double> Direction;
     std::vector<double> RotatingTime;
     std::vector<double> SuspendTime;
+    bool operator==(const CustomRotatingLightDescription&) const = default;
 };
 
 using LightDescription = std::variant<StaticLightDescription, MovingLightDescription, InteractionLightDescription,
@@ -87,6 +95,7 @@ struct LevelDescription {
     std::vector<HintPlacement> Hints;
     // Selection 4: the lights, in the order of DetectLightArray.
     std::vector<LightDescription> Lights;
+    bool operator==(const LevelDescription&) const = default;
 };
 
 }  // namespace blindspot

@@ -7,8 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "game/level_catalogue.h"
 #include "game/levels/level_cells.h"
-#include "game/levels/levels.h"
 #include "support/temp_dir.h"
 
 using namespace blindspot::testing;
@@ -37,7 +37,7 @@ Rgb pixel_at(SDL_Surface* picture, Vec2 level_point) {
 // The game hides the exit until the information is taken and keeps interaction lights
 // dark at rest; the picture shows both.
 TEST(LevelPicture, ShowsTheHiddenExitAndTheDarkInteractionLights) {
-    LevelDescription level = levels::level_01();
+    LevelDescription level = *level_description(1);
     level.Lights.push_back(InteractionLightDescription{2, levels::cell(1, 1), 1.0, 2.0, 3.0, 5.0});
     TempDir dir;
     std::string error;
@@ -57,7 +57,7 @@ TEST(LevelPicture, ShowsTheHiddenExitAndTheDarkInteractionLights) {
 // A route through cell (1, 1) and on, with the first of two lights in play: the path, a
 // ring round the light in play and none round the other, rings round the info point and exit.
 TEST(LevelPicture, DrawsARouteAndRingsTheLightsInPlay) {
-    LevelDescription level = levels::level_01();
+    LevelDescription level = *level_description(1);
     level.Lights = {InteractionLightDescription{1, levels::cell(1, 1), 1.0, 2.0, 3.0, 5.0},
                     InteractionLightDescription{1, levels::cell(4, 0), 1.0, 2.0, 3.0, 5.0}};
     RouteOverlay route;

@@ -74,7 +74,9 @@ TEST(BotLetsALightPass, InStealthWhereTheWayHasNoWayRound) {
         h.node("Game_room").behaviour_as<game_room>()->DesignedLevel = &level;
         const AutoplayResult result = autoplay_level(h, 30, {bot::PlayerKind::expert, 1, stealth});
         EXPECT_EQ(result.accomplished, stealth) << (stealth ? "with" : "without") << " stealth, at " << result.clock << " s";
-        if (stealth) EXPECT_GT(result.figures.stealth_seconds, 1.0);
+        if (stealth) {
+            EXPECT_GT(result.figures.stealth_seconds, 1.0);
+        }
     }
 }
 

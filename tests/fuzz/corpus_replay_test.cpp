@@ -67,9 +67,9 @@ TEST(FuzzInputs, ArgumentsLieBetweenZeroBytes) {
     EXPECT_EQ(args, (std::vector<std::string>{"--level", "3", "", "x"}));
 }
 
-// The seeds of the script and command-line fuzzers, and what they have kept.
+// The seeds of the script, command-line and level-text fuzzers, and what they have kept.
 TEST(FuzzCorpus, EveryScriptAndArgumentVectorParsesOrIsRefusedCleanly) {
-    for (const char* folder : {"corpus_script", "corpus_command_line"}) {
+    for (const char* folder : {"corpus_script", "corpus_command_line", "corpus_level_text"}) {
         const auto files = corpus(folder);
         ASSERT_GE(files.size(), 5u) << folder;
         for (const auto& file : files) {
@@ -77,6 +77,8 @@ TEST(FuzzCorpus, EveryScriptAndArgumentVectorParsesOrIsRefusedCleanly) {
             const std::vector<std::uint8_t> input = bytes_of(file);
             if (std::string(folder) == "corpus_script") {
                 blindspot::fuzz::run_script(input.data(), input.size());
+            } else if (std::string(folder) == "corpus_level_text") {
+                blindspot::fuzz::run_level_text(input.data(), input.size());
             } else {
                 blindspot::fuzz::run_command_line(input.data(), input.size());
             }

@@ -11,8 +11,8 @@
 
 #include "bot/autoplay.h"
 #include "game/game_room.h"
+#include "game/level_catalogue.h"
 #include "game/level_rule_check.h"
-#include "game/levels/levels.h"
 #include "tools/levelgen/ascii_map.h"
 #include "tools/levelgen/level_plan.h"
 #include "tools/levelgen/level_search.h"
@@ -27,7 +27,7 @@ using namespace blindspot::levelgen;
 constexpr const char* kUsage =
     "usage: blindspot_levelgen [--write | --check] [--level N] [--validate] [--search] [--source-dir DIR]\n"
     "  --level N       design level N (2-30) only and print its report (default: all of them)\n"
-    "  --write         write the chosen levels to DIR/game/levels/level_NN.cpp\n"
+    "  --write         write the chosen levels to DIR/game/levels/level_NN.txt\n"
     "  --check         compare the chosen levels with those files; exit 1 when one differs\n"
     "  --validate      let the bot play every chosen level in the real game\n"
     "  --search        search afresh instead of taking the recorded seeds; with --validate only\n"
@@ -191,7 +191,7 @@ int main(int argc, char** argv) {
                       << result.stars << " stars\n";
             if (!result.accomplished || result.stars < 3) ++failures;
         }
-        const std::string name = std::string("level_") + (level < 10 ? "0" : "") + std::to_string(level) + ".cpp";
+        const std::string name = std::string("level_") + (level < 10 ? "0" : "") + std::to_string(level) + ".txt";
         if (check) {
             std::ifstream file(source_dir / "game" / "levels" / name);
             std::ostringstream committed;
@@ -214,8 +214,7 @@ int main(int argc, char** argv) {
     }
     if (!only && failures == 0) {
         // The rules over all levels: the chosen ones with level 1 as it stands.
-        const LevelDescription first = levels::level_01();
-        std::vector<const LevelDescription*> all{&first};
+        std::vector<const LevelDescription*> all{level_description(1)};
         for (const Candidate& candidate : chosen) all.push_back(&candidate.description);
         const std::vector<LevelRuleFault> faults = check_catalogue_rules(all);
         for (const LevelRuleFault& fault : faults) std::cout << describe(fault) << "\n";
