@@ -39,7 +39,7 @@ const std::vector<Choice>& recorded_choices() {
         {10, 0.7, 26, Method::by_play},
         {11, 0.2, 4, Method::by_play},
         {12, 0, 145, Method::by_play},
-        {13, 0.7, 45, Method::by_play},
+        {13, 0.7, 10, Method::by_play},
         {14, 0.7, 190, Method::by_play},
         {15, 0.7, 180, Method::by_play},
         {16, 0.7, 20, Method::by_play},
