@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/blindspot_game.h"
+#include "composition/blindspot_game.h"
 
 namespace blindspot {
 

@@ -16,7 +16,7 @@
 #include "app/touch_script.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/storage.h"
-#include "shell/blindspot_game.h"
+#include "composition/blindspot_game.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot::fuzz {

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "shell/blindspot_game.h"
+#include "composition/blindspot_game.h"
 #include "engine/sdl/sdl_screen.h"
 #include "support/temp_dir.h"
 

@@ -8,7 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/geometry.h"
-#include "shell/blindspot_game.h"
+#include "composition/blindspot_game.h"
 
 // The size in pixels that the game's drawer gives a text at a font size, at one pixel per
 // world unit: the same font, pixel rounding and line wrapping as engine::SdlDrawer.

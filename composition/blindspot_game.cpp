@@ -1,4 +1,4 @@
-#include "shell/blindspot_game.h"
+#include "composition/blindspot_game.h"
 
 #include <cstdlib>
 
