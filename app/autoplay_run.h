@@ -3,8 +3,8 @@
 #include <functional>
 #include <iosfwd>
 
-#include "app/harness.h"
-#include "app/touch_recorder.h"
+#include "drive/harness.h"
+#include "drive/touch_recorder.h"
 
 namespace blindspot {
 

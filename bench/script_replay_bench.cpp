@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "app/run_plan.h"
-#include "app/touch_script.h"
+#include "drive/touch_script.h"
 #include "support/temp_dir.h"
 
 namespace {

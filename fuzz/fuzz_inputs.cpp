@@ -9,11 +9,11 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/harness.h"
-#include "app/key_bindings.h"
-#include "app/pad_controls.h"
-#include "app/printable_text.h"
-#include "app/touch_script.h"
+#include "drive/harness.h"
+#include "input/key_bindings.h"
+#include "input/pad_controls.h"
+#include "drive/printable_text.h"
+#include "drive/touch_script.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/storage.h"
 #include "composition/blindspot_game.h"

@@ -1,7 +1,7 @@
 #include "report/route_picture.h"
 
-#include "app/harness.h"
-#include "app/level_picture.h"
+#include "drive/harness.h"
+#include "drive/level_picture.h"
 #include "bot/autoplay.h"
 #include "game/level_catalogue.h"
 

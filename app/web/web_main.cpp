@@ -10,12 +10,12 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "app/run_outcome.h"
 #include "app/run_plan.h"
-#include "app/state_json.h"
-#include "app/targets.h"
-#include "app/touch_script.h"
+#include "drive/state_json.h"
+#include "drive/targets.h"
+#include "drive/touch_script.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/web/browser_save_folder.h"
 #include "engine/web/web_audio_backend.h"

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "app/run_outcome.h"
 #include "app/run_plan.h"
-#include "app/touch_script.h"
+#include "drive/touch_script.h"
 
 namespace blindspot {
 namespace {

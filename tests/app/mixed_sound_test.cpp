@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "app/run_plan.h"
-#include "app/touch_script.h"
+#include "drive/touch_script.h"
 #include "support/loudness.h"
 #include "support/temp_dir.h"
 

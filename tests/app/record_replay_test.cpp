@@ -4,13 +4,13 @@
 #include <sstream>
 
 #include "app/autoplay_run.h"
-#include "app/harness.h"
-#include "app/pad_controls.h"
+#include "drive/harness.h"
+#include "input/pad_controls.h"
 #include "app/run_outcome.h"
 #include "app/run_plan.h"
-#include "app/state_hash.h"
-#include "app/touch_recorder.h"
-#include "app/touch_script.h"
+#include "drive/state_hash.h"
+#include "drive/touch_recorder.h"
+#include "drive/touch_script.h"
 #include "bot/autoplay.h"
 #include "support/failing_writes.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "bot/autoplay.h"
 #include "bot/light_forecast.h"
 #include "bot/plan_player.h"

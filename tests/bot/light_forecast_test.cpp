@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "bot/light_forecast.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "bot/autoplay.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
-#include "app/pad_controls.h"
+#include "drive/harness.h"
+#include "input/pad_controls.h"
 #include "engine/physics_bodies.h"
 #include "engine/sprite.h"
 #include "game/game_room.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/storage.h"
 #include "state/global_variable_scope.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/harness.h"
-#include "app/pad_controls.h"
+#include "drive/harness.h"
+#include "input/pad_controls.h"
 
 // A real game headless with the pad controls between the frames, fed keys and gamepad
 // buttons as a window would.
