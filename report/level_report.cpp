@@ -7,9 +7,9 @@
 #include "bot/autoplay.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
-#include "game/level_grid.h"
-#include "game/level_rule_parts.h"
-#include "game/level_rules.h"
+#include "level_rules/level_grid.h"
+#include "level_rules/level_rule_parts.h"
+#include "level_rules/level_rules.h"
 
 namespace blindspot::report {
 namespace {

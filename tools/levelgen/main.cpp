@@ -11,7 +11,7 @@
 
 #include "bot/autoplay.h"
 #include "game/game_room.h"
-#include "game/level_rule_check.h"
+#include "level_rules/level_rule_check.h"
 #include "game/levels/levels.h"
 #include "tools/levelgen/ascii_map.h"
 #include "tools/levelgen/level_plan.h"

@@ -1,4 +1,4 @@
-#include "game/level_rules.h"
+#include "level_rules/level_rules.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "game/level_rule_faults.h"
+#include "level_rules/level_rule_faults.h"
 
 #include <iomanip>
 #include <sstream>

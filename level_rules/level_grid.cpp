@@ -1,4 +1,4 @@
-#include "game/level_grid.h"
+#include "level_rules/level_grid.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "game/level_grid.h"
-#include "game/level_rule_faults.h"
+#include "level_rules/level_grid.h"
+#include "level_rules/level_rule_faults.h"
 
 // The parts of the catalogue's rule check, shared by the checks of one level and of all levels.
 namespace blindspot::rule_parts {

@@ -1,9 +1,9 @@
-#include "game/level_rule_check.h"
+#include "level_rules/level_rule_check.h"
 
 #include <array>
 #include <utility>
 
-#include "game/level_rule_parts.h"
+#include "level_rules/level_rule_parts.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot {

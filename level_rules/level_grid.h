@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/level_description.h"
-#include "game/level_rules.h"
+#include "level_rules/level_rules.h"
 
 namespace blindspot {
 

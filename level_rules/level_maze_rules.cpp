@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level_rule_parts.h"
+#include "level_rules/level_rule_parts.h"
 
 namespace blindspot::rule_parts {
 

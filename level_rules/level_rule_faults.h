@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/level_rule_check.h"
-#include "game/level_rules.h"
+#include "level_rules/level_rule_check.h"
+#include "level_rules/level_rules.h"
 
 namespace blindspot::rule_names {
 
