@@ -2,14 +2,14 @@
 
 #include <cstdlib>
 
-#include "shell/room_trees.h"
+#include "composition/game_tree.h"
 #include "state/level_initializer.h"
 
 namespace blindspot {
 
 BlindspotGame::BlindspotGame(std::filesystem::path data_dir, std::unique_ptr<engine::AudioBackend> audio, int data_folder)
     : storage_(std::move(data_dir), data_folder), engine_(std::move(audio)), state_(storage_) {
-    std::unique_ptr<engine::Node> root = build_root_node(state_);
+    std::unique_ptr<engine::Node> root = build_game_tree(state_);
     GlobalVariableScope::Rooms rooms;
     rooms.Splash_room = &root->get("Splash_room");
     rooms.Start_room = &root->get("Start_room");
