@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "composition/blindspot_game.h"
 #include "engine/audio_backend.h"
 #include "engine/geometry.h"
-#include "composition/blindspot_game.h"
 
 namespace blindspot {
 

@@ -9,10 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "input/key_bindings.h"
 #include "drive/number_text.h"
 #include "drive/printable_text.h"
 #include "drive/targets.h"
+#include "input/key_bindings.h"
 
 namespace blindspot {
 namespace {

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "composition/blindspot_game.h"
 #include "drive/harness.h"
-#include "input/key_bindings.h"
-#include "input/pad_controls.h"
 #include "drive/printable_text.h"
 #include "drive/touch_script.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/storage.h"
-#include "composition/blindspot_game.h"
+#include "input/key_bindings.h"
+#include "input/pad_controls.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot::fuzz {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "input/focus_navigator.h"
-#include "input/key_bindings.h"
 #include "engine/draw_list.h"
 #include "engine/engine.h"
 #include "engine/pad_state.h"
+#include "input/focus_navigator.h"
+#include "input/key_bindings.h"
 
 namespace blindspot {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "drive/harness.h"
 #include "bot/autoplay.h"
+#include "drive/harness.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
 #include "level_rules/level_grid.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "drive/harness.h"
 #include "app/run_outcome.h"
 #include "app/run_plan.h"
+#include "drive/harness.h"
 #include "drive/touch_script.h"
 
 namespace blindspot {

@@ -5,8 +5,8 @@
 #include <map>
 #include <tuple>
 
-#include "drive/harness.h"
 #include "app/run_plan.h"
+#include "drive/harness.h"
 #include "drive/touch_script.h"
 
 namespace blindspot {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "drive/harness.h"
 #include "app/run_plan.h"
+#include "drive/harness.h"
 #include "drive/touch_script.h"
 #include "support/loudness.h"
 #include "support/temp_dir.h"

@@ -4,14 +4,14 @@
 #include <sstream>
 
 #include "app/autoplay_run.h"
-#include "drive/harness.h"
-#include "input/pad_controls.h"
 #include "app/run_outcome.h"
 #include "app/run_plan.h"
+#include "bot/autoplay.h"
+#include "drive/harness.h"
 #include "drive/state_hash.h"
 #include "drive/touch_recorder.h"
 #include "drive/touch_script.h"
-#include "bot/autoplay.h"
+#include "input/pad_controls.h"
 #include "support/failing_writes.h"
 #include "support/temp_dir.h"
 

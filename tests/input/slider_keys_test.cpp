@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "drive/harness.h"
-#include "input/pad_controls.h"
 #include "engine/audio_player.h"
 #include "engine/sprite.h"
+#include "input/pad_controls.h"
 #include "shell/menu_support.h"
 #include "support/control_names.h"
 #include "support/program_run.h"
