@@ -23,6 +23,10 @@ constexpr std::array<std::string_view, 16> kLayerOrder = {
 // Above every layer, free to include any of them, and included by none.
 constexpr std::array<std::string_view, 5> kOnTop = {"tests", "bench", "fuzz", "tools", "web"};
 
+// The builders of one folder's trees, which only the composition root calls.
+constexpr std::string_view kCompositionRoot = "composition";
+bool is_tree_builder(std::string_view path) { return path.ends_with("_tree.h") || path.ends_with("_trees.h"); }
+
 // Only these layers see SDL; the game's logic reaches it through the engine's interfaces.
 constexpr std::array<std::string_view, 2> kSdlLayers = {"engine/sdl", "app"};
 
@@ -66,6 +70,9 @@ std::optional<std::string> include_fault(std::string_view file, const Include& i
     if (!theirs) return "the header is in no layer";
     if (*theirs > *own) {
         return std::string(layer) + " is below " + std::string(kLayerOrder[*theirs]) + " and may not include it";
+    }
+    if (is_tree_builder(included.path) && *theirs != *own && layer != kCompositionRoot) {
+        return "only the composition root puts the trees of other folders together";
     }
     return std::nullopt;
 }
@@ -123,10 +130,13 @@ TEST(IncludeOrder, JudgesEachKindOfInclude) {
         {"game/game_room.cpp", {"game/level_art.h"}, true},
         {"game/levels/level_01.cpp", {"game/level_description.h"}, true},
         {"game/game_room_tree.cpp", {"ui/ui_trees.h"}, false},
-        {"ui/game_interface_tree.cpp", {"player/player_tree.h"}, true},
+        {"ui/game_interface_tree.cpp", {"player/player_tree.h"}, false},
+        {"ui/game_interface_tree.cpp", {"ui/map_interface_tree.h"}, true},
         {"player/player_tree.cpp", {"ui/ui_trees.h"}, false},
         {"shell/root_node_tree.cpp", {"level_select/level_selection_room_tree.h"}, false},
         {"composition/game_tree.cpp", {"shell/room_trees.h"}, true},
+        {"composition/game_tree.cpp", {"game/game_room_tree.h"}, true},
+        {"tests/shell/lobby_test.cpp", {"shell/room_trees.h"}, true},
         {"engine/node.cpp", {"engine/sdl/sdl_screen.h"}, false},
         {"engine/sdl/sdl_screen.cpp", {"engine/node.h"}, true},
         {"drive/harness.h", {"bot/autoplay.h"}, false},
