@@ -40,7 +40,8 @@ blindspot_layer(blindspot_drive SOURCES drive/*.cpp LINKS blindspot_composition 
 if(NOT EMSCRIPTEN)
   # The bot: plans from the built level and plays through touches.
   blindspot_layer(blindspot_bot SOURCES bot/*.cpp LINKS blindspot_drive)
-  # The level rule checker and the facts every level keeps, for the tests and the level tools.
+  # The level rule checker and the facts every level keeps, for the tests and the level tools;
+  # the level report reads where its lights stand against the rules.
   blindspot_layer(blindspot_level_rules SOURCES level_rules/*.cpp LINKS blindspot_game)
   # The level report: both players' plays of each level, measured as a designer would.
   blindspot_layer(blindspot_report SOURCES report/*.cpp LINKS blindspot_bot blindspot_level_rules)
