@@ -3,14 +3,15 @@
 #include <functional>
 #include <iosfwd>
 
-#include "app/harness.h"
-#include "app/touch_recorder.h"
+#include "drive/harness.h"
+#include "drive/touch_recorder.h"
 
 namespace blindspot {
 
 // A player of one level, such as the bot's run_autoplay: plays level `level` from a fresh
-// harness, prints its one line and returns 0 on a win, 1 otherwise. The bot is a library
-// above this one, so it comes in as a parameter.
+// harness, prints its one line and returns 0 on a win, 1 otherwise. It comes in as a
+// parameter: the expert, the careful player or a test's stand-in plays the same run, and
+// the web page links this library without the bot.
 using LevelPlayer = std::function<int(Harness& h, int level, std::ostream& out)>;
 
 // The player plays the level; then the run goes on until one frame after its last touch,

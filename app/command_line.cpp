@@ -4,8 +4,8 @@
 #include <limits>
 #include <set>
 
-#include "app/printable_text.h"
-#include "app/touch_script.h"
+#include "drive/printable_text.h"
+#include "drive/touch_script.h"
 
 namespace blindspot {
 namespace {

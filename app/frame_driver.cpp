@@ -1,6 +1,6 @@
 #include "app/frame_driver.h"
 
-#include "app/stop_signals.h"
+#include "drive/stop_signals.h"
 
 namespace blindspot {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/json_writer.h"
+#include "drive/json_writer.h"
 
 namespace blindspot {
 namespace {

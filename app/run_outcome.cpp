@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/state_hash.h"
+#include "drive/state_hash.h"
 
 namespace blindspot {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/run_plan.h"
 
-#include "app/level_start.h"
+#include "drive/level_start.h"
 
 namespace blindspot {
 

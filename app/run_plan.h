@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/harness.h"
-#include "app/pad_controls.h"
-#include "app/touch_script.h"
+#include "drive/harness.h"
+#include "input/pad_controls.h"
+#include "drive/touch_script.h"
 
 namespace blindspot {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "bot/planner.h"
 #include "bot/route.h"
 #include "engine/physics_bodies.h"

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "player/control_fade.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "app/run_plan.h"
-#include "app/touch_script.h"
+#include "drive/touch_script.h"
 #include "engine/sdl/sdl_drawer.h"
 #include "engine/sdl/sdl_offscreen.h"
 #include "game/level_catalogue.h"

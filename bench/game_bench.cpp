@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/sdl/sdl_offscreen.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"

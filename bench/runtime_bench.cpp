@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 
 // One frame of the lobby standing idle: touches, physics, the game state, every update.
 static void BM_IdleRoomFrame(benchmark::State& state) {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "bot/play_trace.h"
 #include "bot/player_options.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "bot/planner.h"
 
 namespace blindspot {

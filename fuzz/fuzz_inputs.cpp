@@ -9,16 +9,16 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "app/harness.h"
-#include "app/key_bindings.h"
-#include "app/pad_controls.h"
-#include "app/printable_text.h"
-#include "app/touch_script.h"
+#include "composition/blindspot_game.h"
+#include "drive/harness.h"
+#include "drive/printable_text.h"
+#include "drive/touch_script.h"
 #include "engine/sdl/sdl_offscreen.h"
 #include "engine/storage.h"
 #include "game/level_text_parser.h"
+#include "input/key_bindings.h"
+#include "input/pad_controls.h"
 #include "level_select/scroll_buttons.h"
-#include "shell/blindspot_game.h"
 #include "state/global_variable_scope.h"
 #include "tools/levelgen/level_source.h"
 

@@ -1,4 +1,4 @@
-#include <memory>
+#include "game/game_room_tree.h"
 
 #include "engine/audio_player.h"
 #include "engine/node.h"
@@ -6,23 +6,20 @@
 #include "game/capture_highlight.h"
 #include "game/game_room.h"
 #include "game/mission_pointer.h"
-#include "player/player_tree.h"
-#include "shell/room_trees.h"
-#include "ui/ui_trees.h"
 
 namespace blindspot {
 
 // Game_room: the agent, the HUD with its panels, both result panels, the mission pointer
 // and the objectives' sounds. The level container is made by game_room at each build.
-std::unique_ptr<engine::Node> build_game_room(GlobalVariableScope& g) {
+std::unique_ptr<engine::Node> build_game_room(GlobalVariableScope& g, GameRoomParts parts) {
     auto room = std::make_unique<engine::Node>("Game_room");
     room->set_visible(false);
     room->attach_behaviour<game_room>(g);
 
-    room->add(build_player(g));
-    room->add(build_game_interface(g));
-    room->add(build_level_accomplish_interface(g));
-    room->add(build_level_failed_interface(g));
+    room->add(std::move(parts.player));
+    room->add(std::move(parts.game_interface));
+    room->add(std::move(parts.level_accomplish_interface));
+    room->add(std::move(parts.level_failed_interface));
 
     auto& pointer = room->make<engine::Node>("MissionPointer");
     pointer.attach_behaviour<mission_pointer>(g);

@@ -1,3 +1,5 @@
+#include "level_select/level_selection_room_tree.h"
+
 #include <numbers>
 #include <string>
 
@@ -14,7 +16,6 @@
 #include "level_select/story_panel.h"
 #include "level_select/summary_labels.h"
 #include "shell/menu_widgets.h"
-#include "shell/room_trees.h"
 #include "state/prompt_label.h"
 
 namespace blindspot {

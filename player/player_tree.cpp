@@ -36,15 +36,16 @@ constexpr float kDashBarY = -242.0f;
 constexpr float kStealthBarY = -210.0f;
 
 template <class Bar>
-void add_energy_bar(engine::Node& hud, GlobalVariableScope& g, const char* name, const char* caption, float y,
-                    engine::Colour fill) {
-    hud.make<engine::Label>(std::string(name) + "Caption", caption, 18.0f, engine::TextAlign::right)
-        .set_position({kEnergyBarX - kEnergyBarSize.x / 2.0f - 10.0f, y});
+void add_energy_bar(std::vector<std::unique_ptr<engine::Node>>& controls, GlobalVariableScope& g, const char* name,
+                    const char* caption, float y, engine::Colour fill) {
+    auto label = std::make_unique<engine::Label>(std::string(name) + "Caption", caption, 18.0f, engine::TextAlign::right);
+    label->set_position({kEnergyBarX - kEnergyBarSize.x / 2.0f - 10.0f, y});
+    controls.push_back(std::move(label));
     auto bar = std::make_unique<engine::ProgressBar>(name, kEnergyBarSize, kEnergyBarFull, fill,
                                                      engine::Colour{20, 24, 30, 190});
     bar->set_position({kEnergyBarX, y});
     bar->attach_behaviour<Bar>(g);
-    hud.add(std::move(bar));
+    controls.push_back(std::move(bar));
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ std::unique_ptr<engine::Node> build_player(GlobalVariableScope& g) {
     return player;
 }
 
-void add_touch_controls(engine::Node& game_interface, GlobalVariableScope& g) {
+std::vector<std::unique_ptr<engine::Node>> build_touch_controls(GlobalVariableScope& g) {
+    std::vector<std::unique_ptr<engine::Node>> controls;
     // Each control is complete before it is attached, so its set-up finds its parts even
     // when the interface is already live.
     auto joystick = std::make_unique<engine::TouchButton>("Joystick", kJoystickTouchArea);
@@ -72,7 +74,7 @@ void add_touch_controls(engine::Node& game_interface, GlobalVariableScope& g) {
     joystick->make<engine::AudioPlayer>("MovingSound", "MovingSound.ogg");
     joystick->make<engine::AudioPlayer>("DashSound", "DashSound.ogg");
     joystick->attach_behaviour<moving_button>(g);
-    game_interface.add(std::move(joystick));
+    controls.push_back(std::move(joystick));
 
     auto stealth = std::make_unique<engine::TouchButton>("StealthButton", kStealthButtonTouchArea);
     stealth->set_position(kStealthButtonCentre);
@@ -81,12 +83,15 @@ void add_touch_controls(engine::Node& game_interface, GlobalVariableScope& g) {
     stealth->make<engine::AudioPlayer>("EnterStealth", "EnterStealth.ogg");
     stealth->make<engine::AudioPlayer>("ExitStealth", "ExitStealth.ogg");
     stealth->attach_behaviour<stealth_button>(g);
-    game_interface.add(std::move(stealth));
-    game_interface.make<engine::Node>("ControlFade").attach_behaviour<control_fade>(g);
+    controls.push_back(std::move(stealth));
+    auto fade = std::make_unique<engine::Node>("ControlFade");
+    fade->attach_behaviour<control_fade>(g);
+    controls.push_back(std::move(fade));
 
-    add_energy_bar<dash_bar>(game_interface, g, "DashBar", "DASH", kDashBarY, engine::Colour{255, 196, 48});
-    add_energy_bar<stealth_bar>(game_interface, g, "StealthBar", "STEALTH", kStealthBarY,
+    add_energy_bar<dash_bar>(controls, g, "DashBar", "DASH", kDashBarY, engine::Colour{255, 196, 48});
+    add_energy_bar<stealth_bar>(controls, g, "StealthBar", "STEALTH", kStealthBarY,
                                 engine::Colour{96, 200, 255});
+    return controls;
 }
 
 }  // namespace blindspot

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/node.h"
 #include "state/global_variable_scope.h"
@@ -9,7 +10,8 @@ namespace blindspot {
 
 // Game_room/Player: the agent's body with its sprites and game_player.
 std::unique_ptr<engine::Node> build_player(GlobalVariableScope& g);
-// The joystick, the stealth button and both energy bars, added to Game_room/GameInterface.
-void add_touch_controls(engine::Node& game_interface, GlobalVariableScope& g);
+// The joystick, the stealth button, the fade of the controls and both energy bars with their
+// captions, in the order Game_room/GameInterface holds them.
+std::vector<std::unique_ptr<engine::Node>> build_touch_controls(GlobalVariableScope& g);
 
 }  // namespace blindspot

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/harness.h"
 #include "bot/autoplay.h"
+#include "drive/harness.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
-#include "game/level_grid.h"
-#include "game/level_rule_parts.h"
-#include "game/level_rules.h"
+#include "level_rules/level_grid.h"
+#include "level_rules/level_rule_parts.h"
+#include "level_rules/level_rules.h"
 
 namespace blindspot::report {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/json_writer.h"
+#include "drive/json_writer.h"
 
 namespace blindspot::report {
 namespace {

@@ -1,8 +1,8 @@
 #include "report/route_picture.h"
 
-#include "app/harness.h"
-#include "app/level_picture.h"
 #include "bot/autoplay.h"
+#include "drive/harness.h"
+#include "drive/level_picture.h"
 #include "game/level_catalogue.h"
 
 namespace blindspot::report {

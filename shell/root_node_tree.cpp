@@ -7,15 +7,15 @@
 
 namespace blindspot {
 
-std::unique_ptr<engine::Node> build_root_node(GlobalVariableScope& g) {
+std::unique_ptr<engine::Node> build_root_node(GlobalVariableScope& g, RootRooms rooms) {
     auto root = std::make_unique<engine::Node>("Root_Node");
     root->attach_behaviour<root_node>(g);
 
-    root->add(build_splash_room(g));
-    root->add(build_start_room(g));
-    root->add(build_lobby_room(g));
-    root->add(build_level_selection_room(g));
-    root->add(build_game_room(g));
+    root->add(std::move(rooms.splash));
+    root->add(std::move(rooms.start));
+    root->add(std::move(rooms.lobby));
+    root->add(std::move(rooms.level_selection));
+    root->add(std::move(rooms.game));
 
     // After the rooms, so that it follows the camera as the rooms left it this frame.
     auto& overlay = root->make<engine::Node>("Swap_animation");

@@ -3,7 +3,6 @@
 #include "engine/label.h"
 #include "engine/sprite.h"
 #include "engine/touch_button.h"
-#include "player/player_tree.h"
 #include "state/clock_text.h"
 #include "ui/game_hint_button.h"
 #include "ui/hint_page_words.h"
@@ -112,7 +111,8 @@ std::unique_ptr<engine::Node> build_hint_interface(GlobalVariableScope& g) {
 
 }  // namespace
 
-std::unique_ptr<engine::Node> build_game_interface(GlobalVariableScope& g) {
+std::unique_ptr<engine::Node> build_game_interface(GlobalVariableScope& g,
+                                                   std::vector<std::unique_ptr<engine::Node>> touch_controls) {
     auto hud = std::make_unique<engine::Node>("GameInterface");
     hud->attach_behaviour<game_interface>(g);
 
@@ -128,7 +128,7 @@ std::unique_ptr<engine::Node> build_game_interface(GlobalVariableScope& g) {
     pause->add_look(pause->make<engine::Sprite>("Button", "PauseButton.png", Vec2{80.0f, 80.0f}, 2));
     add_button<pause_button>(*hud, g, std::move(pause));
 
-    add_touch_controls(*hud, g);
+    for (auto& control : touch_controls) hud->add(std::move(control));
 
     hud->add(closed_panel(build_pause_interface(g)));
     hud->add(build_map_interface(g));

@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/level_json.h"
 #include "app/run_outcome.h"
-#include "app/touch_script.h"
+#include "drive/touch_script.h"
 #include "game/level_catalogue.h"
 #include "support/json_check.h"
 #include "support/program_run.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/data_folder_lock.h"
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 

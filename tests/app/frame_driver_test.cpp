@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/frame_driver.h"
-#include "app/harness.h"
+#include "drive/harness.h"
 
 namespace blindspot {
 namespace {

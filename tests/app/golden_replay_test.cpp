@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "app/frame_driver.h"
-#include "app/harness.h"
 #include "app/run_outcome.h"
-#include "app/touch_script.h"
+#include "drive/harness.h"
+#include "drive/touch_script.h"
 
 namespace blindspot {
 namespace {

@@ -5,9 +5,9 @@
 #include <map>
 #include <tuple>
 
-#include "app/harness.h"
 #include "app/run_plan.h"
-#include "app/touch_script.h"
+#include "drive/harness.h"
+#include "drive/touch_script.h"
 
 namespace blindspot {
 namespace {

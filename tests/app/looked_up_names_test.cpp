@@ -9,10 +9,10 @@
 #include <string>
 #include <typeindex>
 
-#include "app/focus_navigator.h"
-#include "app/harness.h"
-#include "app/pad_controls.h"
-#include "app/touch_script.h"
+#include "input/focus_navigator.h"
+#include "drive/harness.h"
+#include "input/pad_controls.h"
+#include "drive/touch_script.h"
 
 namespace blindspot::testing {
 namespace {

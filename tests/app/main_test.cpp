@@ -10,7 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "app/printable_text.h"
+#include "drive/printable_text.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 

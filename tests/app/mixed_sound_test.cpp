@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "app/frame_driver.h"
-#include "app/harness.h"
-#include "app/touch_script.h"
+#include "drive/harness.h"
+#include "drive/touch_script.h"
 #include "support/loudness.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/harness.h"
 #include "bot/autoplay.h"
 #include "bot/light_forecast.h"
 #include "bot/plan_player.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"

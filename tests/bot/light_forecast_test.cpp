@@ -4,8 +4,8 @@
 #include <numbers>
 #include <vector>
 
-#include "app/harness.h"
 #include "bot/light_forecast.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 

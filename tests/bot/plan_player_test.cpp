@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/harness.h"
 #include "bot/autoplay.h"
+#include "drive/harness.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
 #include "game/maze_geometry.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 

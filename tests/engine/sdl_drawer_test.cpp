@@ -8,8 +8,8 @@
 #include <numbers>
 #include <vector>
 
+#include "composition/blindspot_game.h"
 #include "engine/sdl/sdl_offscreen.h"
-#include "shell/blindspot_game.h"
 #include "support/temp_dir.h"
 
 using namespace blindspot::testing;

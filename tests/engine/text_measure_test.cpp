@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/label.h"
 #include "support/drawn_text.h"
 

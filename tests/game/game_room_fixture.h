@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"

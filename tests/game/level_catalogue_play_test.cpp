@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "engine/sprite.h"
 #include "game/game_room.h"

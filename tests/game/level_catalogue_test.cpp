@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/level_catalogue.h"
-#include "game/level_rule_check.h"
-#include "game/level_rules.h"
 #include "game/maze_geometry.h"
+#include "level_rules/level_rule_check.h"
+#include "level_rules/level_rules.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot {

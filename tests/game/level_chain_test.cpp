@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
 #include "state/global_variable_scope.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/sprite.h"
 #include "game/level_catalogue.h"
 #include "game/light_introduction.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
-#include "app/pad_controls.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "engine/sprite.h"
 #include "game/game_room.h"
+#include "input/pad_controls.h"
 #include "player/control_fade.h"
 #include "shell/menu_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "engine/sprite.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/audio_player.h"
 #include "engine/label.h"
 #include "engine/sprite.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/audio_player.h"
 #include "engine/storage.h"
 #include "support/save_bytes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "engine/storage.h"
 #include "state/level_initializer.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/sdl/sdl_offscreen.h"
 #include "engine/storage.h"
 #include "state/clock_text.h"

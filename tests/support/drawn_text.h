@@ -8,7 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/geometry.h"
-#include "shell/blindspot_game.h"
+#include "composition/blindspot_game.h"
 
 namespace blindspot::testing {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/harness.h"
-#include "app/pad_controls.h"
+#include "drive/harness.h"
+#include "input/pad_controls.h"
 
 namespace blindspot::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/engine.h"
 #include "engine/physics_bodies.h"
 #include "engine/touch_button.h"

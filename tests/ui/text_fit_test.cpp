@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/sprite.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "game/level_rule_check.h"
+#include "level_rules/level_rule_check.h"
 
 #include "tools/levelgen/level_plan.h"
 #include "tools/levelgen/level_source.h"

@@ -12,7 +12,7 @@
 #include "bot/autoplay.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
-#include "game/level_rule_check.h"
+#include "level_rules/level_rule_check.h"
 #include "tools/levelgen/ascii_map.h"
 #include "tools/levelgen/level_plan.h"
 #include "tools/levelgen/level_search.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/harness.h"
+#include "drive/harness.h"
 #include "bot/autoplay.h"
 #include "game/game_room.h"
 #include "report/way_measures.h"

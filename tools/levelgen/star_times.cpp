@@ -3,7 +3,7 @@
 #include <array>
 #include <filesystem>
 
-#include "app/temporary_folder.h"
+#include "drive/temporary_folder.h"
 #include "engine/storage.h"
 #include "state/global_variable_scope.h"
 

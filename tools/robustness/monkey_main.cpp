@@ -5,8 +5,8 @@
 #include <iostream>
 #include <string>
 
-#include "app/harness.h"
-#include "app/monkey.h"
+#include "drive/harness.h"
+#include "tools/robustness/monkey.h"
 
 int main(int argc, char** argv) {
     unsigned long long seed = 1;
