@@ -24,9 +24,18 @@ std::string position(Vec2 p) {
     const double c = (p.x - 240.0) / 360.0;
     const double r = (p.y - 240.0) / 360.0;
     if (c == std::floor(c) && r == std::floor(r) && c >= 0 && r >= 0) {
-        return "cell(" + std::to_string(static_cast<int>(c)) + ", " + std::to_string(static_cast<int>(r)) + ")";
+        // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + a fresh string.
+        std::string text = "cell(";
+        text += std::to_string(static_cast<int>(c));
+        text += ", ";
+        text += std::to_string(static_cast<int>(r));
+        return text + ")";
     }
-    return "{" + number(p.x) + "f, " + number(p.y) + "f}";
+    std::string text = "{";
+    text += number(p.x);
+    text += "f, ";
+    text += number(p.y);
+    return text + "f}";
 }
 
 std::string list(const std::vector<double>& values) {
@@ -57,7 +66,11 @@ std::string light_source(const LightDescription& light) {
     return out.str();
 }
 
-std::string two_digits(int level) { return (level < 10 ? "0" : "") + std::to_string(level); }
+std::string two_digits(int level) {
+    std::string text = level < 10 ? "0" : "";
+    text += std::to_string(level);
+    return text;
+}
 
 }  // namespace
 
