@@ -335,12 +335,19 @@ bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float le
     const PictureTurner::Box box = turn->box(degrees);
     SDL_Texture* out = scratch(box.w, box.h);
     if (!out) return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    const SDL_Rect locked{0, 0, box.w, box.h};
-    if (SDL_LockTexture(out, &locked, &pixels, &pitch) != 0) return false;
-    const std::vector<PictureTurner::Run>& runs = turn->turn(degrees, static_cast<std::uint32_t*>(pixels), pitch);
-    SDL_UnlockTexture(out);
+    // Lights that turn together, or one that stands still a while, are turned once for
+    // all their draws.
+    if (scratch_turner_ != turn || scratch_degrees_ != degrees) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        const SDL_Rect locked{0, 0, box.w, box.h};
+        if (SDL_LockTexture(out, &locked, &pixels, &pitch) != 0) return false;
+        turn->turn(degrees, static_cast<std::uint32_t*>(pixels), pitch);
+        SDL_UnlockTexture(out);
+        scratch_turner_ = turn;
+        scratch_degrees_ = degrees;
+    }
+    const std::vector<PictureTurner::Run>& runs = turn->runs();
     SDL_SetTextureAlphaMod(out, alpha);
     for (const PictureTurner::Run& run : runs) {
         copy_unscaled(out, {run.x, run.y, run.w, run.h}, left + float(box.x + run.x), top + float(box.y + run.y));
@@ -364,7 +371,10 @@ PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, i
                                      turned_from.data(), w * 4) == 0;
     if (scaled) SDL_FreeSurface(scaled);
     if (!made) return nullptr;
-    if (turners_.size() >= kMaxTurners) turners_.clear();
+    if (turners_.size() >= kMaxTurners) {
+        turners_.clear();
+        scratch_turner_ = nullptr;
+    }
     // The turner draws it from now on: the full-size texture made for a first unturned
     // draw is let go at once, not after the idle pictures' wait.
     if (picture.texture && texture_bytes(picture.w, picture.h) >= kMinReleasedBytes) {
@@ -377,6 +387,7 @@ PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, i
 SDL_Texture* SdlDrawer::scratch(int w, int h) {
     if (scratch_ && w <= scratch_w_ && h <= scratch_h_) return scratch_;
     if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_turner_ = nullptr;
     scratch_w_ = std::max(w, scratch_w_);
     scratch_h_ = std::max(h, scratch_h_);
     scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_, scratch_h_);
