@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 #include <tuple>
-#include <unordered_map>
 
+#include "bot/state_index.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 
@@ -544,7 +544,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
     nodes.clear();
     nodes.push_back({start, -1, Act::stand});
     std::vector<std::int32_t> layer{0};
-    std::unordered_map<std::uint64_t, std::int32_t> best;
+    static thread_local StateIndex best;
     std::vector<std::int32_t> next;
     struct Ranked {
         std::uint64_t bucket;
@@ -552,15 +552,15 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
         std::int32_t node;
     };
     std::vector<Ranked> ranked;
-    best.reserve(4096);
     constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
+    // Made once: `expand` writes every field of it.
+    AgentState to;
 
     for (std::int32_t step = first_step; step < std::min(deadline, first_step + kMostSteps) && !layer.empty(); ++step) {
         best.clear();
         next.clear();
         for (const std::int32_t at : layer) {
             for (const Act act : kActs) {
-                AgentState to;
                 if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, to, margin)) continue;
                 if (to.exit_ticks >= kCountedTicks) {
                     Plan plan;
@@ -574,15 +574,14 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
                     return plan;
                 }
                 const std::uint64_t key = key_of(to);
-                const auto found = best.find(key);
-                if (found != best.end()) {
+                if (const std::int32_t found = best.find(key); found >= 0) {
                     // The state kept could make the deadline, and this one has more in hand.
-                    SearchNode& kept = nodes[static_cast<std::size_t>(found->second)];
+                    SearchNode& kept = nodes[static_cast<std::size_t>(found)];
                     if (energy_worth(to) > energy_worth(kept.state)) kept = {to, at, act};
                     continue;
                 }
                 if (step + steps_to_finish_at_best(to) > deadline) continue;
-                best.emplace(key, static_cast<std::int32_t>(nodes.size()));
+                best.insert(key, static_cast<std::int32_t>(nodes.size()));
                 next.push_back(static_cast<std::int32_t>(nodes.size()));
                 nodes.push_back({to, at, act});
             }

@@ -50,7 +50,12 @@ bool write_output(const std::filesystem::path& file, const std::vector<std::uint
 }
 
 std::filesystem::path staging_name(const std::filesystem::path& file) {
-    return folder_of(file) / ("." + file.filename().string() + ".blindspot-staged-" + std::to_string(::getpid()));
+    // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + a fresh string.
+    std::string name = ".";
+    name += file.filename().string();
+    name += ".blindspot-staged-";
+    name += std::to_string(::getpid());
+    return folder_of(file) / name;
 }
 
 bool publish_staged_png(const std::filesystem::path& staged, const std::filesystem::path& file, std::string& error) {

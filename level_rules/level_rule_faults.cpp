@@ -17,7 +17,15 @@ std::string text(double value) {
     return out.str();
 }
 
-std::string text(Vec2 p) { return "(" + text(static_cast<double>(p.x)) + ", " + text(static_cast<double>(p.y)) + ")"; }
+// Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + a fresh string.
+std::string text(Vec2 p) {
+    std::string out = "(";
+    out += text(static_cast<double>(p.x));
+    out += ", ";
+    out += text(static_cast<double>(p.y));
+    out += ")";
+    return out;
+}
 
 std::string text(CellRef cell) { return "cell (" + std::to_string(cell.c) + ", " + std::to_string(cell.r) + ")"; }
 

@@ -33,7 +33,10 @@ std::string cells_text(const std::vector<Cell>& way) {
 std::string levels_text(const std::vector<int>& levels) {
     if (levels.empty()) return "none";
     std::string text;
-    for (int level : levels) text += (text.empty() ? "" : " ") + std::to_string(level);
+    for (int level : levels) {
+        if (!text.empty()) text += ' ';
+        text += std::to_string(level);
+    }
     return text;
 }
 
@@ -77,7 +80,10 @@ void summary_text(std::string& text, const CatalogueSummary& s) {
     text += format("expert time over the three-star time, levels 2-30: min %.2f, median %.2f, max %.2f\n",
                    s.expert_time_share_min, s.expert_time_share_median, s.expert_time_share_max);
     std::string wins;
-    for (int w : s.careful_wins) wins += (wins.empty() ? "" : " ") + std::to_string(w);
+    for (int w : s.careful_wins) {
+        if (!wins.empty()) wins += ' ';
+        wins += std::to_string(w);
+    }
     text += "careful wins of 5 per level: " + wins + "\n";
     text += format("levels whose careful median earns 2 or 3 stars (%zu): %s\n", s.levels_median_two_or_three.size(),
                    levels_text(s.levels_median_two_or_three).c_str());

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -19,12 +23,36 @@ Trig trig_of(double degrees) {
     return {std::sin(radians), std::cos(radians)};
 }
 
+#if !defined(__SSE2__)
 // Two channels at once (bytes 0 and 2 of each pixel, then 1 and 3): from `a` to `b` by
 // `w` 256ths.
 std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
     const std::uint32_t rb = (((a & 0x00ff00ff) * (256 - w) + (b & 0x00ff00ff) * w) >> 8) & 0x00ff00ff;
     const std::uint32_t ag = (((a >> 8) & 0x00ff00ff) * (256 - w) + ((b >> 8) & 0x00ff00ff) * w) & 0xff00ff00;
     return rb | ag;
+}
+#endif
+
+// The four pixels around a sample weighed by `ex` and `ey` 256ths, across then down: each
+// channel rounded down at each step, as SDL does.
+std::uint32_t bilinear(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t ex, std::uint32_t ey) {
+#if defined(__SSE2__)
+    // The same sums, every channel of the four pixels at once in 16-bit lanes.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i across = _mm_set_epi16(short(ex), short(ex), short(ex), short(ex), short(256 - ex), short(256 - ex),
+                                         short(256 - ex), short(256 - ex));
+    const __m128i down = _mm_set_epi16(short(ey), short(ey), short(ey), short(ey), short(256 - ey), short(256 - ey),
+                                       short(256 - ey), short(256 - ey));
+    const __m128i up = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero), across);
+    const __m128i low =
+        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero), across);
+    const __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(up, low), _mm_unpackhi_epi64(up, low)), 8);
+    const __m128i weighed = _mm_mullo_epi16(rows, down);
+    const __m128i both = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
+    return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(both, zero)));
+#else
+    return lerp(lerp(top[0], top[1], ex), lerp(bottom[0], bottom[1], ex), ey);
+#endif
 }
 
 }  // namespace
@@ -112,22 +140,22 @@ const std::vector<PictureTurner::Run>& PictureTurner::turn(double degrees, std::
             int sdx = int((icos * src_x - isin * src_y) + fcx - kHalf) + icos * x0;
             int sdy = int((isin * src_x + icos * src_y) + fcy - kHalf) + isin * x0;
             std::uint32_t* row = out + std::size_t(y) * row_pixels;
-            for (int x = x0; x < x0 + w; ++x, sdx += icos, sdy += isin) {
-                const int dx = sdx >> 16, dy = sdy >> 16;
-                std::uint32_t pixel = 0;
-                if (dx > -1 && dy > -1 && dx < w_ - 1 && dy < h_ - 1) {
-                    const std::uint32_t* p = &pixels_[std::size_t(dy * w_ + dx)];
-                    const std::uint32_t c00 = p[0], c01 = p[1], c10 = p[w_], c11 = p[w_ + 1];
-                    if (c00 == c01 && c00 == c10 && c00 == c11) {
-                        pixel = c00;
-                    } else {
-                        const std::uint32_t ex = std::uint32_t(sdx & 0xffff) >> 8;
-                        const std::uint32_t ey = std::uint32_t(sdy & 0xffff) >> 8;
-                        pixel = lerp(lerp(c00, c01, ex), lerp(c10, c11, ex), ey);
-                    }
-                }
-                row[x] = pixel;
+            const auto at = [&](int fx, int fy) {
+                const std::uint32_t* p = &pixels_[std::size_t((fy >> 16) * w_ + (fx >> 16))];
+                // Four equal pixels are that pixel at any weight.
+                if (((p[0] ^ p[1]) | (p[0] ^ p[w_]) | (p[0] ^ p[w_ + 1])) == 0) return p[0];
+                return bilinear(p, p + w_, std::uint32_t(fx & 0xffff) >> 8, std::uint32_t(fy & 0xffff) >> 8);
+            };
+            const auto within = [&](int fx, int fy) {
+                const int dx = fx >> 16, dy = fy >> 16;
+                return dx > -1 && dy > -1 && dx < w_ - 1 && dy < h_ - 1;
+            };
+            // A row whose two ends sample inside the picture samples inside all along.
+            if (within(sdx, sdy) && within(sdx + icos * (w - 1), sdy + isin * (w - 1))) {
+                for (int x = x0; x < x0 + w; ++x, sdx += icos, sdy += isin) row[x] = at(sdx, sdy);
+                continue;
             }
+            for (int x = x0; x < x0 + w; ++x, sdx += icos, sdy += isin) row[x] = within(sdx, sdy) ? at(sdx, sdy) : 0;
         }
     };
     const auto clear = [&](int x0, int y0, int w, int h) {

@@ -30,6 +30,8 @@ public:
     // Fills the shown tiles of the picture turned by `degrees` into `out` (the box's
     // pixels, `pitch` bytes a row; other tiles are left as they were) and returns them.
     const std::vector<Run>& turn(double degrees, std::uint32_t* out, int pitch);
+    // The tiles that the last turn filled.
+    const std::vector<Run>& runs() const { return runs_; }
 
     int width() const { return w_; }
     int height() const { return h_; }

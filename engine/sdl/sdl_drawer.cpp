@@ -203,6 +203,9 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
     }
     const SDL_FRect dst{centre.x - w / 2.0f, centre.y - h / 2.0f, w, h};
     const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
+    // Wholly faded out, it shows nothing: its picture is not even read for it.
+    const Uint8 a = alpha(item.opacity);
+    if (a == 0) return 0;
     Picture& p = picture(item.texture);
     if (p.w == 0) {
         SDL_SetRenderDrawColor(renderer_, 255, 0, 255, alpha(item.opacity, 160));
@@ -224,8 +227,6 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
         }
         return layers - 1;
     }
-    const Uint8 a = alpha(item.opacity);
-    if (a == 0) return 0;
     const int frame_w = p.w / std::max(item.frames, 1);
     const SDL_Rect src{frame_w * item.frame, 0, frame_w, p.h};
     if (software_ && draw_kept(p, src, centre, {w, h}, degrees, a)) return 0;
@@ -246,7 +247,10 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
     const float left = std::floor((centre.x - size.x / 2.0f) * scale_x_);
     const float top = std::floor((centre.y - size.y / 2.0f) * scale_y_);
     const bool turned = std::fmod(degrees, 360.0) != 0.0;
-    if (turned && (w > kMaxTurnedSide || h > kMaxTurnedSide)) {
+    // A large picture that turns is drawn by its turner at every angle, a whole turn
+    // included: no copy of it unturned, nor its full-size pixels read again for one.
+    if ((turned || turners_.contains(std::make_tuple(&picture, src.x, w, h))) &&
+        (w > kMaxTurnedSide || h > kMaxTurnedSide)) {
         return draw_turned_here(picture, src, left, top, w, h, degrees, alpha);
     }
     const int whole_degrees = turned ? int(std::lround(degrees)) % 360 : 0;
@@ -331,12 +335,19 @@ bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float le
     const PictureTurner::Box box = turn->box(degrees);
     SDL_Texture* out = scratch(box.w, box.h);
     if (!out) return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    const SDL_Rect locked{0, 0, box.w, box.h};
-    if (SDL_LockTexture(out, &locked, &pixels, &pitch) != 0) return false;
-    const std::vector<PictureTurner::Run>& runs = turn->turn(degrees, static_cast<std::uint32_t*>(pixels), pitch);
-    SDL_UnlockTexture(out);
+    // Lights that turn together, or one that stands still a while, are turned once for
+    // all their draws.
+    if (scratch_turner_ != turn || scratch_degrees_ != degrees) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        const SDL_Rect locked{0, 0, box.w, box.h};
+        if (SDL_LockTexture(out, &locked, &pixels, &pitch) != 0) return false;
+        turn->turn(degrees, static_cast<std::uint32_t*>(pixels), pitch);
+        SDL_UnlockTexture(out);
+        scratch_turner_ = turn;
+        scratch_degrees_ = degrees;
+    }
+    const std::vector<PictureTurner::Run>& runs = turn->runs();
     SDL_SetTextureAlphaMod(out, alpha);
     for (const PictureTurner::Run& run : runs) {
         copy_unscaled(out, {run.x, run.y, run.w, run.h}, left + float(box.x + run.x), top + float(box.y + run.y));
@@ -360,13 +371,23 @@ PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, i
                                      turned_from.data(), w * 4) == 0;
     if (scaled) SDL_FreeSurface(scaled);
     if (!made) return nullptr;
-    if (turners_.size() >= kMaxTurners) turners_.clear();
+    if (turners_.size() >= kMaxTurners) {
+        turners_.clear();
+        scratch_turner_ = nullptr;
+    }
+    // The turner draws it from now on: the full-size texture made for a first unturned
+    // draw is let go at once, not after the idle pictures' wait.
+    if (picture.texture && texture_bytes(picture.w, picture.h) >= kMinReleasedBytes) {
+        SDL_DestroyTexture(picture.texture);
+        picture.texture = nullptr;
+    }
     return (turners_[key] = std::make_unique<PictureTurner>(std::move(turned_from), w, h)).get();
 }
 
 SDL_Texture* SdlDrawer::scratch(int w, int h) {
     if (scratch_ && w <= scratch_w_ && h <= scratch_h_) return scratch_;
     if (scratch_) SDL_DestroyTexture(scratch_);
+    scratch_turner_ = nullptr;
     scratch_w_ = std::max(w, scratch_w_);
     scratch_h_ = std::max(h, scratch_h_);
     scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_, scratch_h_);

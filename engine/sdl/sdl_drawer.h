@@ -100,6 +100,9 @@ private:
     std::map<std::tuple<const Picture*, int, int, int>, std::unique_ptr<PictureTurner>> turners_;
     SDL_Texture* scratch_ = nullptr;
     int scratch_w_ = 0, scratch_h_ = 0;
+    // Whose turn the scratch holds, and at what angle.
+    const PictureTurner* scratch_turner_ = nullptr;
+    double scratch_degrees_ = 0.0;
 };
 
 }  // namespace engine

@@ -22,17 +22,21 @@ public:
     XServer() {
         if (std::system("command -v Xvfb > /dev/null 2>&1") != 0) return;
         for (int number = 90 + int(getpid() % 400); number < 600; ++number) {
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) continue;
+            // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + a fresh string.
+            std::string display = ":";
+            display += std::to_string(number);
+            std::string socket = "/tmp/.X11-unix/X";
+            socket += std::to_string(number);
+            if (std::filesystem::exists(socket)) continue;
             pid_ = fork();
             if (pid_ == 0) {
-                const std::string display = ":" + std::to_string(number);
                 execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
                        static_cast<char*>(nullptr));
                 _exit(127);
             }
             for (int i = 0; i < 100; ++i) {
-                if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) {
-                    display_ = ":" + std::to_string(number);
+                if (std::filesystem::exists(socket)) {
+                    display_ = display;
                     return;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -115,7 +115,7 @@ TEST(ObjectTree, KeptWorldTransformsAreThoseWorkedOutAfresh) {
     std::mt19937 random(3);
     for (int i = 1; i < 40; ++i) {
         Node* parent = nodes[std::uniform_int_distribution<std::size_t>(0, nodes.size() - 1)(random)];
-        nodes.push_back(&parent->make<Node>("N" + std::to_string(i)));
+        nodes.push_back(&parent->make<Node>(std::string("N").append(std::to_string(i))));
     }
     f.start();
     std::uniform_real_distribution<float> value(-3.0f, 3.0f);

@@ -37,11 +37,14 @@ struct Draw {
     float opacity;
     int side;
     int layers = 1;  // drawn this many times over itself
+    // Drawn at these angles in frames before, so that what the drawer kept from them is
+    // what it draws from.
+    std::vector<double> earlier = {};
 };
 
 void PrintTo(const Draw& d, std::ostream* out) {
     *out << d.picture << " at " << d.size.x << " x " << d.size.y << ", " << d.degrees << " degrees, opacity "
-         << d.opacity << ", " << d.layers << " layer(s)";
+         << d.opacity << ", " << d.layers << " layer(s), " << d.earlier.size() << " frame(s) before";
 }
 
 // The picture drawn by the game's drawer, from the copies it keeps.
@@ -49,10 +52,14 @@ std::vector<Uint8> drawn_by_the_game(const Draw& d) {
     engine::SdlOffscreen screen(blindspot::BlindspotGame::assets_directory(), d.side, d.side);
     engine::DrawItem item;
     const float middle = float(d.side) / 2.0f;
-    item.world = engine::Transform::make({middle, middle}, float(d.degrees * std::numbers::pi / 180.0), {1.0f, 1.0f});
     item.size = d.size;
     item.texture = d.picture;
     item.opacity = d.opacity;
+    for (double degrees : d.earlier) {
+        item.world = engine::Transform::make({middle, middle}, float(degrees * std::numbers::pi / 180.0), {1.0f, 1.0f});
+        screen.render_region(engine::DrawList(std::size_t(d.layers), item), {0.0f, 0.0f}, 1.0f);
+    }
+    item.world = engine::Transform::make({middle, middle}, float(d.degrees * std::numbers::pi / 180.0), {1.0f, 1.0f});
     screen.render_region(engine::DrawList(std::size_t(d.layers), item), {0.0f, 0.0f}, 1.0f);
     TempDir dir;
     std::string error;
@@ -135,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Turning lights, turned by the drawer itself where their beams show.
         Draw{"Redlight6.png", {600, 600}, 17.3, 1.0f, 900}, Draw{"Redlight7.png", {600, 600}, -141.6, 1.0f, 900},
         Draw{"Redlight6.png", {600, 600}, 250.05, 0.6f, 900},
+        // Two lights turned alike are turned once; a light turned before at another angle,
+        // at the same one, or from a whole turn.
+        Draw{"Redlight6.png", {600, 600}, 33.0, 0.5f, 900, 2}, Draw{"Redlight7.png", {600, 600}, 12.5, 1.0f, 900, 1, {40.0}},
+        Draw{"Redlight7.png", {600, 600}, 12.5, 1.0f, 900, 1, {12.5}},
+        Draw{"Redlight6.png", {600, 600}, 0.0, 1.0f, 900, 1, {0.0, 7.0}},
+        Draw{"Redlight6.png", {600, 600}, 17.3, 1.0f, 900, 1, {0.0}},
         // Kept at their drawn size unturned: a wall, an opaque background; a picture of one
         // colour is drawn as a fill.
         Draw{"Wall.png", {120, 120}, 0, 1.0f, 200}, Draw{"CaughtMark.png", {179.2f, 179.2f}, 0, 1.0f, 300},

@@ -135,12 +135,12 @@ TEST_F(LevelReportOfAFixture, JsonIsValidAndHoldsEveryField) {
           "careful_stealth_seconds", "stealth_seconds", "expert_wins_without_stealth", "way", "cells", "moves",
           "cell_moves", "units", "grid_distance", "wander_ratio", "lights", "lights_in_play", "kinds", "off_rule",
           "new_kinds", "lit_stretches", "waits", "similarity", "nearest", "effort"}) {
-        EXPECT_NE(one.find("\"" + std::string(field) + "\": "), std::string::npos) << field;
+        EXPECT_NE(one.find(std::string("\"").append(field).append("\": ")), std::string::npos) << field;
     }
     for (const char* field : {"levels", "summary", "expert_time_over_three_star_time", "levels_median_two_or_three_stars",
                               "lowest_share", "wander_ratio", "need_stealth_from_16", "nearest_pair",
                               "effort_rank_correlation"}) {
-        EXPECT_NE(all.find("\"" + std::string(field) + "\": "), std::string::npos) << field;
+        EXPECT_NE(all.find(std::string("\"").append(field).append("\": ")), std::string::npos) << field;
     }
     EXPECT_NE(all.find("\"nearest_pair\": {\"levels\": [9, 10], \"similarity\": 1}"), std::string::npos) << all;
 }
