@@ -165,13 +165,18 @@ double LevelReport::careful_stealth_seconds() const {
     return total / static_cast<double>(careful.size());
 }
 
-double LevelReport::effort() const {
+double effort_of(const std::vector<PlayerRun>& careful, double full_star_time, int lit_stretches, int waits) {
     std::vector<double> clocks;
-    for (const PlayerRun& r : careful) clocks.push_back(r.won ? r.clock : kFailedRunStarTimes * full_star_time);
-    const double time_share = full_star_time > 0.0 ? median(clocks) / full_star_time : 0.0;
-    const int failures = static_cast<int>(careful.size()) - careful_wins();
+    int failures = 0;
+    for (const PlayerRun& r : careful) {
+        clocks.push_back(r.won ? r.clock : kFailedRunStarTimes * full_star_time);
+        failures += r.won ? 0 : 1;
+    }
+    const double time_share = full_star_time > 0.0 && !clocks.empty() ? median(clocks) / full_star_time : 0.0;
     return time_share + kFailureWeight * failures + kLitStretchWeight * lit_stretches + kWaitWeight * waits;
 }
+
+double LevelReport::effort() const { return effort_of(careful, full_star_time, lit_stretches, waits); }
 
 LevelPlays play_level(const LevelDescription& d, const LevelDescription* designed) {
     const int level = d.Level;

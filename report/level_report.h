@@ -71,6 +71,11 @@ struct LevelReport {
 
 inline constexpr int kCarefulSeeds = 5;
 
+// A level's effort for a person: the careful player's median time over the three-star time
+// (a failure counts twice that time), half a point a failure, and a little for each lit
+// stretch and each wait of the expert's way.
+double effort_of(const std::vector<PlayerRun>& careful, double full_star_time, int lit_stretches, int waits);
+
 // What the plays of one level gave, before any figure is worked out from them.
 struct LevelPlays {
     double full_star_time = 0.0;

@@ -8,6 +8,7 @@
 #include "drive/harness.h"
 #include "bot/autoplay.h"
 #include "game/game_room.h"
+#include "report/level_report.h"
 #include "report/way_measures.h"
 #include "tools/levelgen/star_times.h"
 
@@ -19,6 +20,8 @@ namespace {
 constexpr double kLeastExpertShare = 0.35;
 constexpr double kMostExpertShare = 0.85;
 constexpr double kWantedExpertShare = 0.55;
+constexpr double kEffortAtLevelZero = 0.3;
+constexpr double kEffortPerLevel = 0.08;
 constexpr int kLeastCarefulWins = 4;
 constexpr double kLeastInPlay = 1.0 / 3.0;
 constexpr double kLeastWander = 1.3;
@@ -64,6 +67,9 @@ PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
     const AutoplayResult& median = careful[std::min(careful.size() - 1, static_cast<std::size_t>(kCarefulSeeds / 2))];
     v.careful_median_stars = median.accomplished ? median.stars : 0;
     v.careful_median_time = median.clock;
+    std::vector<report::PlayerRun> careful_runs;
+    for (const AutoplayResult& r : careful) careful_runs.push_back({r.accomplished, r.clock, r.stars, r.figures.stealth_seconds});
+    v.effort = report::effort_of(careful_runs, star, expert.figures.lit_stretches, expert.figures.waits);
     if (stealth_wanted && v.expert_won) v.stealth_needed = !play_candidate(candidate, {bot::PlayerKind::expert, 1, false}).accomplished;
 
     double& s = v.shortfall;
@@ -77,6 +83,9 @@ PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
     s += 5.0 * v.timed_lights_missed;
     s += 20.0 * std::max(0.0, kLeastWander - v.wander);
     if (stealth_wanted && !v.stealth_needed) s += 15.0;
+    // The effort rises with the level number; a level far above its place spoils the curve too.
+    const double wanted_effort = kEffortAtLevelZero + kEffortPerLevel * candidate.description.Level;
+    s += 10.0 * std::max(0.0, wanted_effort - v.effort) + 5.0 * std::max(0.0, v.effort - wanted_effort - 1.0);
     return v;
 }
 
@@ -86,7 +95,7 @@ std::string PlayVerdict::summary() const {
     out << std::fixed << "expert " << (expert_won ? "won" : "failed") << " " << expert_stars << "* at " << 100.0 * expert_share
         << "% of par; careful " << careful_wins << "/" << kCarefulSeeds << ", median " << careful_median_time << " s "
         << careful_median_stars << "*; in play " << 100.0 * lights_in_play << "%, " << timed_lights_missed
-        << " timed missed; wander " << wander << (stealth_needed ? "; needs stealth" : "") << "; shortfall " << shortfall;
+        << " timed missed; wander " << wander << "; effort " << effort << (stealth_needed ? "; needs stealth" : "") << "; shortfall " << shortfall;
     return out.str();
 }
 

@@ -22,6 +22,7 @@ struct PlayVerdict {
     int timed_lights_missed = 0;  // moving, turning and static lights it never meets
     double wander = 0.0;          // the expert's way in cell moves over the grid distance
     bool stealth_needed = false;  // the expert cannot win with stealth forbidden
+    double effort = 0.0;          // as the level report weighs it
     // Zero when every goal is met; the more and the further goals are missed, the larger.
     double shortfall = 0.0;
 
