@@ -28,20 +28,35 @@ std::string position(Vec2 p) {
     const double r = std::round((p.y - 240.0) / 360.0);
     const bool in_range = c >= 0 && r >= 0 && c <= level_text::kMostCellNumber && r <= level_text::kMostCellNumber;
     if (in_range && levels::cell(static_cast<int>(c), static_cast<int>(r)) == p) {
-        return "(" + std::to_string(static_cast<int>(c)) + "," + std::to_string(static_cast<int>(r)) + ")";
+        // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + a fresh string.
+        std::string text = "(";
+        text += std::to_string(static_cast<int>(c));
+        text += ",";
+        text += std::to_string(static_cast<int>(r));
+        return text + ")";
     }
-    return "[" + number(p.x) + "," + number(p.y) + "]";
+    std::string text = "[";
+    text += number(p.x);
+    text += ",";
+    text += number(p.y);
+    return text + "]";
 }
 
 std::string positions(const std::vector<Vec2>& points) {
     std::string text;
-    for (std::size_t i = 0; i < points.size(); ++i) text += (i ? "," : "") + position(points[i]);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i) text += ",";
+        text += position(points[i]);
+    }
     return text;
 }
 
 std::string numbers(const std::vector<double>& values) {
     std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + number(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) text += ",";
+        text += number(values[i]);
+    }
     return text;
 }
 
