@@ -22,6 +22,7 @@ constexpr double kMostExpertShare = 0.85;
 constexpr double kWantedExpertShare = 0.55;
 constexpr double kEffortAtLevelZero = 0.3;
 constexpr double kEffortPerLevel = 0.08;
+constexpr double kEffortTolerance = 0.5;  // above the wanted effort before it counts
 constexpr int kLeastCarefulWins = 4;
 constexpr double kLeastInPlay = 1.0 / 3.0;
 constexpr double kLeastWander = 1.3;
@@ -85,7 +86,7 @@ PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
     if (stealth_wanted && !v.stealth_needed) s += 15.0;
     // The effort rises with the level number; a level far above its place spoils the curve too.
     const double wanted_effort = kEffortAtLevelZero + kEffortPerLevel * candidate.description.Level;
-    s += 10.0 * std::max(0.0, wanted_effort - v.effort) + 5.0 * std::max(0.0, v.effort - wanted_effort - 1.0);
+    s += 10.0 * std::max(0.0, wanted_effort - v.effort) + 5.0 * std::max(0.0, v.effort - wanted_effort - kEffortTolerance);
     return v;
 }
 
