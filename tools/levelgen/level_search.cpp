@@ -30,7 +30,7 @@ const std::vector<Choice>& recorded_choices() {
     static const std::vector<Choice> choices{
         {2, 0.7, 87, Method::by_play},
         {3, 0.7, 107, Method::by_play},
-        {4, 0.7, 375, Method::by_play},
+        {4, 0.7, 803, Method::by_play},
         {5, 0.7, 518, Method::by_play},
         {6, 0.6, 689, Method::by_play},
         {7, 0.5, 579, Method::by_play},
@@ -41,7 +41,7 @@ const std::vector<Choice>& recorded_choices() {
         {12, 0.1, 206, Method::by_play},
         {13, 0.7, 338, Method::by_play},
         {14, 0.7, 323, Method::by_play},
-        {15, 0.7, 180, Method::by_play},
+        {15, 0.7, 837, Method::by_play},
         {16, 0.7, 20, Method::by_play},
         {17, 0.7, 462, Method::by_play},
         {18, 0.7, 368, Method::by_play},
@@ -54,7 +54,7 @@ const std::vector<Choice>& recorded_choices() {
         {25, 0.7, 48, Method::by_play},
         {26, 0.7, 230, Method::by_play},
         {27, 0.7, 465, Method::by_play},
-        {28, 0.7, 365, Method::by_play},
+        {28, 0.7, 758, Method::by_play},
         {29, 0.7, 85, Method::by_play},
         {30, 0.7, 134, Method::by_play},
     };
