@@ -326,10 +326,13 @@ int Planner::interaction_id(std::size_t room_index) const {
     return room_index < interaction_id_.size() ? interaction_id_[room_index] : -1;
 }
 
-bool Planner::covered(std::int32_t step, std::int32_t lattice) const {
-    const std::int32_t k = ((step % period_steps_) + period_steps_) % period_steps_;
-    return covered_[static_cast<std::size_t>(k) * lattice_count_ + lattice] != 0;
+const std::uint8_t* Planner::covered_at(std::int32_t step) const {
+    std::int32_t k = step % period_steps_;
+    if (k < 0) k += period_steps_;
+    return &covered_[static_cast<std::size_t>(k) * static_cast<std::size_t>(lattice_count_)];
 }
+
+bool Planner::covered(std::int32_t step, std::int32_t lattice) const { return covered_at(step)[lattice] != 0; }
 
 bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden, int margin) const {
     const std::int32_t a = from.lattice;
@@ -490,8 +493,9 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
     // Only a step begun and ended in full stealth is safe from every light.
     const bool hidden = status == 2 && act != Act::unhide;
     if (!hidden) {
+        const std::uint8_t* covered_now = covered_at(step);
         for (std::int32_t x = std::min(from.lattice, to.lattice); x <= std::max(from.lattice, to.lattice); ++x) {
-            if (covered(step, x)) return false;
+            if (covered_now[x]) return false;
         }
     }
     if (!run_cycles(step, from, to, hidden, margin + frame_slack_ticks_)) return false;
