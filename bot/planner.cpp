@@ -557,15 +557,31 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
     };
     std::vector<Ranked> ranked;
     constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
-    // Made once: `expand` writes every field of it.
-    AgentState to;
+    struct Move {
+        AgentState state;
+        Act act;
+        std::uint64_t key;
+    };
+    // Made once: `expand` writes every field of a state.
+    std::array<Move, std::size(kActs)> moves;
 
     for (std::int32_t step = first_step; step < std::min(deadline, first_step + kMostSteps) && !layer.empty(); ++step) {
         best.clear();
         next.clear();
         for (const std::int32_t at : layer) {
+            // Every move from the node is made first, and the slot of each new state's key
+            // fetched meanwhile; then they are looked up in order, as one by one.
+            std::size_t made = 0;
             for (const Act act : kActs) {
-                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, to, margin)) continue;
+                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, moves[made].state, margin)) continue;
+                moves[made].act = act;
+                moves[made].key = key_of(moves[made].state);
+                best.prefetch(moves[made].key);
+                ++made;
+            }
+            for (std::size_t m = 0; m < made; ++m) {
+                const AgentState& to = moves[m].state;
+                const Act act = moves[m].act;
                 if (to.exit_ticks >= kCountedTicks) {
                     Plan plan;
                     plan.first_step = first_step;
@@ -577,7 +593,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
                     std::reverse(plan.steps.begin(), plan.steps.end());
                     return plan;
                 }
-                const std::uint64_t key = key_of(to);
+                const std::uint64_t key = moves[m].key;
                 if (const std::int32_t found = best.find(key); found >= 0) {
                     // The state kept could make the deadline, and this one has more in hand.
                     SearchNode& kept = nodes[static_cast<std::size_t>(found)];
