@@ -3,6 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "drive/ordered_plays.h"
 
 namespace blindspot {
 
@@ -12,22 +16,39 @@ int autoplay_to_end(const LevelPlayer& play, Harness& h, int level, std::ostream
     return result;
 }
 
-int autoplay_all(const LevelPlayer& play, double frame_delta, std::ostream& out) {
+int autoplay_all(const LevelPlayer& play, double frame_delta, std::ostream& out, int threads) {
     const auto start = std::chrono::steady_clock::now();
+    struct LevelPlay {
+        std::ostringstream lines;
+        int result = 1;
+        int stars = 0;
+        double play_time = 0.0;
+    };
+    std::vector<LevelPlay> plays(kLevelCount);
     int accomplished = 0;
     int three_stars = 0;
     double play_time = 0.0;
-    for (int level = 1; level <= kLevelCount; ++level) {
+    const auto play_level = [&](int i) {
+        const int level = i + 1;
+        LevelPlay& p = plays[static_cast<std::size_t>(i)];
         Harness h;
         h.set_frame_delta(frame_delta);
         TouchRecorder recorder(h.engine());
-        if (autoplay_to_end(play, h, level, out, recorder) == 0) {
+        p.result = autoplay_to_end(play, h, level, p.lines, recorder);
+        p.stars = h.g().GameLSStar[GlobalVariableScope::level_index(level)];
+        p.play_time = h.g().PlayerConsumedTime;
+    };
+    const auto report_level = [&](int i) {
+        const LevelPlay& p = plays[static_cast<std::size_t>(i)];
+        if (p.result == 0) {
             ++accomplished;
-            if (h.g().GameLSStar[GlobalVariableScope::level_index(level)] == 3) ++three_stars;
+            if (p.stars == 3) ++three_stars;
         }
-        play_time += h.g().PlayerConsumedTime;
+        play_time += p.play_time;
+        out << p.lines.str();
         out.flush();
-    }
+    };
+    run_plays_in_order(kLevelCount, play_level, report_level, threads);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     char summary[160];
     std::snprintf(summary, sizeof summary, "%d of %d accomplished, %d with 3 stars, total %.2f s of play in %.2f s\n",

@@ -20,7 +20,9 @@ int autoplay_to_end(const LevelPlayer& play, Harness& h, int level, std::ostream
 
 // Levels 1 to 30 in one process, each in a fresh game with its own temporary data
 // directory: the player's line for each, then "30 of 30 accomplished, 30 with 3 stars,
-// total T s of play in W s". Returns 0 only when every level is won.
-int autoplay_all(const LevelPlayer& play, double frame_delta, std::ostream& out);
+// total T s of play in W s". Returns 0 only when every level is won. The levels play on up
+// to `threads` threads at once, so the player must keep to its harness; the lines come
+// out in the levels' order all the same.
+int autoplay_all(const LevelPlayer& play, double frame_delta, std::ostream& out, int threads = 1);
 
 }  // namespace blindspot

@@ -13,6 +13,7 @@
 #include "drive/harness.h"
 #include "app/level_json.h"
 #include "drive/level_picture.h"
+#include "drive/ordered_plays.h"
 #include "drive/output_file.h"
 #include "drive/printable_text.h"
 #include "app/run_outcome.h"
@@ -265,8 +266,8 @@ int run(int argc, char** argv) {
     const auto play = [player](blindspot::Harness& h, int level, std::ostream& out) {
         return blindspot::run_autoplay(h, level, out, player);
     };
-    if (cl->autoplay_all && cl->careful_player) return blindspot::run_careful_catalogue(1.0 / cl->fps, std::cout, player.stealth);
-    if (cl->autoplay_all) return blindspot::autoplay_all(play, 1.0 / cl->fps, std::cout);
+    if (cl->autoplay_all && cl->careful_player) return blindspot::run_careful_catalogue(1.0 / cl->fps, std::cout, player.stealth, blindspot::play_threads());
+    if (cl->autoplay_all) return blindspot::autoplay_all(play, 1.0 / cl->fps, std::cout, blindspot::play_threads());
 
     // The bot plays in a folder of its own unless told otherwise: its result is not the
     // player's progress.

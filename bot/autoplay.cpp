@@ -10,6 +10,7 @@
 #include "engine/physics_bodies.h"
 #include "bot/plan_player.h"
 #include "bot/play_trace.h"
+#include "drive/ordered_plays.h"
 #include "game/game_room.h"
 
 namespace blindspot {
@@ -69,18 +70,23 @@ int run_autoplay(Harness& h, int level, std::ostream& out, const bot::PlayerOpti
     return 0;
 }
 
-int run_careful_catalogue(double frame_delta, std::ostream& out, bool stealth) {
+int run_careful_catalogue(double frame_delta, std::ostream& out, bool stealth, int threads) {
     constexpr int kSeeds = 5;
     constexpr int kLeastWins = 4;
     int levels_held = 0;
     int wins = 0;
-    for (int level = 1; level <= kLevelCount; ++level) {
-        std::vector<AutoplayResult> plays;
-        for (int seed = 1; seed <= kSeeds; ++seed) {
-            Harness h;
-            h.set_frame_delta(frame_delta);
-            plays.push_back(autoplay_level(h, level, {bot::PlayerKind::careful, static_cast<std::uint64_t>(seed), stealth}));
-        }
+    std::vector<AutoplayResult> all(static_cast<std::size_t>(kLevelCount * kSeeds));
+    const auto play = [&](int i) {
+        Harness h;
+        h.set_frame_delta(frame_delta);
+        const auto seed = static_cast<std::uint64_t>(i % kSeeds + 1);
+        all[static_cast<std::size_t>(i)] = autoplay_level(h, i / kSeeds + 1, {bot::PlayerKind::careful, seed, stealth});
+    };
+    const auto report = [&](int i) {
+        if (i % kSeeds != kSeeds - 1) return;
+        const int level = i / kSeeds + 1;
+        const auto first = all.begin() + (level - 1) * kSeeds;
+        std::vector<AutoplayResult> plays(first, first + kSeeds);
         out << "level " << level << ":";
         int won = 0;
         for (const AutoplayResult& p : plays) {
@@ -106,7 +112,8 @@ int run_careful_catalogue(double frame_delta, std::ostream& out, bool stealth) {
         out.flush();
         wins += won;
         if (won >= kLeastWins) ++levels_held;
-    }
+    };
+    run_plays_in_order(kLevelCount * kSeeds, play, report, threads);
     out << "careful player: " << wins << " of " << kLevelCount * kSeeds << " plays won; " << levels_held << " of "
         << kLevelCount << " levels won on at least " << kLeastWins << " of " << kSeeds << " seeds\n";
     return levels_held == kLevelCount ? 0 : 1;

@@ -44,7 +44,8 @@ AutoplayResult autoplay_level(Harness& h, int level, const bot::PlayerOptions& o
 
 // The careful player on levels 1 to 30, seeds 1 to 5 each, every play in a fresh game:
 // one line per level with the five outcomes, the median time and its stars, then a
-// summary. Returns 0 when every level is won on at least 4 of its 5 seeds.
-int run_careful_catalogue(double frame_delta, std::ostream& out, bool stealth = true);
+// summary. Returns 0 when every level is won on at least 4 of its 5 seeds. The plays run
+// on up to `threads` threads at once; the lines come out in order all the same.
+int run_careful_catalogue(double frame_delta, std::ostream& out, bool stealth = true, int threads = 1);
 
 }  // namespace blindspot

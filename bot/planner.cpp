@@ -326,10 +326,13 @@ int Planner::interaction_id(std::size_t room_index) const {
     return room_index < interaction_id_.size() ? interaction_id_[room_index] : -1;
 }
 
-bool Planner::covered(std::int32_t step, std::int32_t lattice) const {
-    const std::int32_t k = ((step % period_steps_) + period_steps_) % period_steps_;
-    return covered_[static_cast<std::size_t>(k) * lattice_count_ + lattice] != 0;
+const std::uint8_t* Planner::covered_at(std::int32_t step) const {
+    std::int32_t k = step % period_steps_;
+    if (k < 0) k += period_steps_;
+    return &covered_[static_cast<std::size_t>(k) * static_cast<std::size_t>(lattice_count_)];
 }
+
+bool Planner::covered(std::int32_t step, std::int32_t lattice) const { return covered_at(step)[lattice] != 0; }
 
 bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden, int margin) const {
     const std::int32_t a = from.lattice;
@@ -490,8 +493,9 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
     // Only a step begun and ended in full stealth is safe from every light.
     const bool hidden = status == 2 && act != Act::unhide;
     if (!hidden) {
+        const std::uint8_t* covered_now = covered_at(step);
         for (std::int32_t x = std::min(from.lattice, to.lattice); x <= std::max(from.lattice, to.lattice); ++x) {
-            if (covered(step, x)) return false;
+            if (covered_now[x]) return false;
         }
     }
     if (!run_cycles(step, from, to, hidden, margin + frame_slack_ticks_)) return false;
@@ -553,15 +557,31 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
     };
     std::vector<Ranked> ranked;
     constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
-    // Made once: `expand` writes every field of it.
-    AgentState to;
+    struct Move {
+        AgentState state;
+        Act act;
+        std::uint64_t key;
+    };
+    // Made once: `expand` writes every field of a state.
+    std::array<Move, std::size(kActs)> moves;
 
     for (std::int32_t step = first_step; step < std::min(deadline, first_step + kMostSteps) && !layer.empty(); ++step) {
         best.clear();
         next.clear();
         for (const std::int32_t at : layer) {
+            // Every move from the node is made first, and the slot of each new state's key
+            // fetched meanwhile; then they are looked up in order, as one by one.
+            std::size_t made = 0;
             for (const Act act : kActs) {
-                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, to, margin)) continue;
+                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, moves[made].state, margin)) continue;
+                moves[made].act = act;
+                moves[made].key = key_of(moves[made].state);
+                best.prefetch(moves[made].key);
+                ++made;
+            }
+            for (std::size_t m = 0; m < made; ++m) {
+                const AgentState& to = moves[m].state;
+                const Act act = moves[m].act;
                 if (to.exit_ticks >= kCountedTicks) {
                     Plan plan;
                     plan.first_step = first_step;
@@ -573,7 +593,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
                     std::reverse(plan.steps.begin(), plan.steps.end());
                     return plan;
                 }
-                const std::uint64_t key = key_of(to);
+                const std::uint64_t key = moves[m].key;
                 if (const std::int32_t found = best.find(key); found >= 0) {
                     // The state kept could make the deadline, and this one has more in hand.
                     SearchNode& kept = nodes[static_cast<std::size_t>(found)];

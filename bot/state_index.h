@@ -23,6 +23,8 @@ public:
         slots_[probe(key)] = {key, node, mark_};
         ++count_;
     }
+    // Starts fetching the slot where `key` is looked for first, ahead of a find or insert.
+    void prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[home(key)]); }
     void clear();
     std::size_t size() const { return count_; }
 
@@ -33,10 +35,11 @@ private:
         std::uint32_t mark = 0;  // the slot holds a key when it carries the table's mark
     };
 
+    std::size_t home(std::uint64_t key) const { return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> shift_); }
     // The slot of `key`, or the empty one where it would go.
     std::size_t probe(std::uint64_t key) const {
         const std::size_t wrap = slots_.size() - 1;
-        std::size_t at = static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> shift_);
+        std::size_t at = home(key);
         while (slots_[at].mark == mark_ && slots_[at].key != key) at = (at + 1) & wrap;
         return at;
     }

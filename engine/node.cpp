@@ -7,10 +7,11 @@
 namespace engine {
 namespace {
 
-// Attachments and update passes counted over the whole process, so that a pass can tell
-// the children it found from those attached while it runs.
-std::uint64_t attachments = 0;
-std::uint64_t update_passes = 0;
+// Attachments and update passes counted over the thread, so that a pass can tell the
+// children it found from those attached while it runs. A tree lives on one thread, and
+// games played side by side on others must not share the counts.
+thread_local std::uint64_t attachments = 0;
+thread_local std::uint64_t update_passes = 0;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -9,14 +10,18 @@
 namespace blindspot {
 namespace {
 
+std::mutex seen_mutex;
 std::set<std::filesystem::path> data_dirs;
 std::vector<double> frame_deltas;
 
 // Stands in for the bot: wins the even levels, with 3 stars on every fourth, and leaves
 // the level number as its clock.
 int even_levels_won(Harness& h, int level, std::ostream& out) {
-    data_dirs.insert(h.data_dir());
-    frame_deltas.push_back(h.frame_delta());
+    {
+        const std::lock_guard lock(seen_mutex);
+        data_dirs.insert(h.data_dir());
+        frame_deltas.push_back(h.frame_delta());
+    }
     h.g().PlayerConsumedTime = level;
     out << "level " << level << "\n";
     if (level % 2) return 1;
@@ -29,13 +34,18 @@ int every_level_won(Harness& h, int level, std::ostream&) {
     return 0;
 }
 
-TEST(AutoplayAll, PlaysEveryLevelInAFreshGameAndSumsUp) {
+// Side by side on several threads, the levels still report in their order.
+class AutoplayAllOnThreads : public ::testing::TestWithParam<int> {};
+
+TEST_P(AutoplayAllOnThreads, PlaysEveryLevelInAFreshGameAndSumsUp) {
     data_dirs.clear();
     frame_deltas.clear();
     std::ostringstream out;
-    EXPECT_EQ(autoplay_all(&even_levels_won, 1.0 / 30.0, out), 1);
+    EXPECT_EQ(autoplay_all(&even_levels_won, 1.0 / 30.0, out, GetParam()), 1);
     const std::string text = out.str();
-    EXPECT_EQ(text.rfind("level 1\nlevel 2\n", 0), 0u) << text;
+    std::string levels;
+    for (int level = 1; level <= kLevelCount; ++level) levels += "level " + std::to_string(level) + "\n";
+    EXPECT_EQ(text.rfind(levels, 0), 0u) << text;
     EXPECT_TRUE(std::regex_search(
         text, std::regex("level 30\n15 of 30 accomplished, 7 with 3 stars, total 465\\.00 s of play in \\d+\\.\\d\\d s\n$")))
         << text;
@@ -43,6 +53,8 @@ TEST(AutoplayAll, PlaysEveryLevelInAFreshGameAndSumsUp) {
     for (const auto& dir : data_dirs) EXPECT_FALSE(std::filesystem::exists(dir)) << dir;
     EXPECT_EQ(frame_deltas, std::vector<double>(30, 1.0 / 30.0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Threads, AutoplayAllOnThreads, ::testing::Values(1, 4));
 
 TEST(AutoplayAll, SucceedsOnlyWhenEveryLevelIsWon) {
     std::ostringstream out;

@@ -1,0 +1,66 @@
+#include "drive/ordered_plays.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace blindspot {
+
+void run_plays_in_order(int count, const std::function<void(int)>& play, const std::function<void(int)>& report,
+                        int threads) {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<bool> done(static_cast<std::size_t>(std::max(count, 0)), false);
+    std::vector<std::exception_ptr> failures(done.size());
+    int next = count - 1;
+    const auto work = [&] {
+        for (;;) {
+            int i = 0;
+            {
+                const std::lock_guard lock(mutex);
+                if (next < 0) return;
+                i = next--;
+            }
+            std::exception_ptr failure;
+            try {
+                play(i);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::lock_guard lock(mutex);
+            failures[static_cast<std::size_t>(i)] = failure;
+            done[static_cast<std::size_t>(i)] = true;
+            ended.notify_all();
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (int t = 0; t < std::clamp(threads, 1, std::max(count, 1)); ++t) workers.emplace_back(work);
+    for (int i = 0; i < count; ++i) {
+        std::exception_ptr failure;
+        {
+            std::unique_lock lock(mutex);
+            ended.wait(lock, [&] { return done[static_cast<std::size_t>(i)]; });
+            failure = failures[static_cast<std::size_t>(i)];
+        }
+        if (failure) {
+            // The plays under way end first; none is started after this one.
+            {
+                const std::lock_guard lock(mutex);
+                next = -1;
+            }
+            workers.clear();
+            std::rethrow_exception(failure);
+        }
+        report(i);
+    }
+}
+
+int play_threads() {
+    constexpr unsigned kMostThreads = 4;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+}
+
+}  // namespace blindspot
