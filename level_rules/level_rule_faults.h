@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "level_rules/level_rule_check.h"
-#include "level_rules/level_rules.h"
+#include "level_facts/level_facts.h"
 
 namespace blindspot::rule_names {
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "level_rules/level_rules.h"
+#include "level_facts/level_facts.h"
 #include "tools/levelgen/level_plan.h"
 #include "tools/levelgen/maze_carver.h"
 #include "tools/levelgen/passability.h"
