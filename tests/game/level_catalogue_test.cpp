@@ -8,8 +8,8 @@
 
 #include "game/level_catalogue.h"
 #include "game/maze_geometry.h"
-#include "level_rules/level_rule_check.h"
 #include "level_facts/level_facts.h"
+#include "level_rules/level_rule_check.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot {

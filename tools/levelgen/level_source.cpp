@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "game/level_text_format.h"
-#include "game/maze_geometry.h"
 #include "game/levels/level_cells.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot::levelgen {
 
