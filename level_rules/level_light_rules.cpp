@@ -76,32 +76,6 @@ std::string timetable_text(const CustomRotatingLightDescription& light) {
     return custom_text(light.InitDirection, light.Direction, light.RotatingTime, light.SuspendTime);
 }
 
-// Two lights with the same description in every field.
-bool same(const StaticLightDescription& a, const StaticLightDescription& b) {
-    return a.index == b.index && a.Position == b.Position;
-}
-bool same(const MovingLightDescription& a, const MovingLightDescription& b) {
-    return a.index == b.index && a.StartPosition == b.StartPosition && a.ProcessPosition == b.ProcessPosition &&
-           a.MovingTime == b.MovingTime && a.SuspendTime == b.SuspendTime;
-}
-bool same(const InteractionLightDescription& a, const InteractionLightDescription& b) {
-    return a.index == b.index && a.Position == b.Position && a.AlertTimeStart == b.AlertTimeStart &&
-           a.AlertTimeEnd == b.AlertTimeEnd && a.EndTime == b.EndTime && a.TotalEndTime == b.TotalEndTime;
-}
-bool same(const RotatingLightDescription& a, const RotatingLightDescription& b) {
-    return a.Position == b.Position && a.Rotation == b.Rotation && a.Duration == b.Duration &&
-           a.isClockWise == b.isClockWise;
-}
-bool same(const CustomRotatingLightDescription& a, const CustomRotatingLightDescription& b) {
-    return a.Position == b.Position && a.InitDirection == b.InitDirection && a.Direction == b.Direction &&
-           a.RotatingTime == b.RotatingTime && a.SuspendTime == b.SuspendTime;
-}
-bool same_light(const LightDescription& a, const LightDescription& b) {
-    if (a.index() != b.index()) return false;
-    return std::visit(
-        [&b](const auto& light) { return same(light, std::get<std::decay_t<decltype(light)>>(b)); }, a);
-}
-
 // p on the straight segment from a to b, ends included.
 bool on_segment(Vec2 p, Vec2 a, Vec2 b) {
     const double cross = (static_cast<double>(b.x) - a.x) * (static_cast<double>(p.y) - a.y) -
@@ -490,7 +464,7 @@ private:
         int repeats = 0;
         for (std::size_t i = 0; i < d_.Lights.size(); ++i) {
             for (std::size_t j = i + 1; j < d_.Lights.size(); ++j) {
-                if (!same_light(d_.Lights[i], d_.Lights[j])) continue;
+                if (d_.Lights[i] != d_.Lights[j]) continue;
                 ++repeats;
                 const bool interaction = std::holds_alternative<InteractionLightDescription>(d_.Lights[i]);
                 if (!exceptions_.repeats_one_interaction_light || !interaction || repeats > 1) {

@@ -75,11 +75,6 @@ const char* place_text(InteractionPlace place) {
     return "";
 }
 
-bool same_interaction(const InteractionLightDescription& a, const InteractionLightDescription& b) {
-    return a.index == b.index && a.Position == b.Position && a.AlertTimeStart == b.AlertTimeStart &&
-           a.AlertTimeEnd == b.AlertTimeEnd && a.EndTime == b.EndTime && a.TotalEndTime == b.TotalEndTime;
-}
-
 std::vector<OffRuleEntry> off_rule_entries(const LevelDescription& d, const std::vector<std::uint8_t>& in_play) {
     const LevelGrid grid(d);
     const auto played = [&](std::size_t i) { return i < in_play.size() && in_play[i] != 0; };
@@ -91,7 +86,7 @@ std::vector<OffRuleEntry> off_rule_entries(const LevelDescription& d, const std:
             if (place != InteractionPlace::usual) entries.push_back({index, place_text(place), played(i)});
             for (std::size_t j = 0; j < i; ++j) {
                 const auto* earlier = std::get_if<InteractionLightDescription>(&d.Lights[j]);
-                if (earlier && same_interaction(*earlier, *l)) {
+                if (earlier && *earlier == *l) {
                     entries.push_back({index, "repeats light " + std::to_string(j), played(i) || played(j)});
                 }
             }
