@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/frame_clock.h"
-#include "drive/harness.h"
 #include "app/run_plan.h"
-#include "engine/screen.h"
 #include "composition/blindspot_game.h"
+#include "drive/harness.h"
+#include "engine/screen.h"
 
 namespace blindspot {
 

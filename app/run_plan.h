@@ -4,8 +4,8 @@
 #include <string>
 
 #include "drive/harness.h"
-#include "input/pad_controls.h"
 #include "drive/touch_script.h"
+#include "input/pad_controls.h"
 
 namespace blindspot {
 

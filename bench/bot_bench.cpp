@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "drive/harness.h"
 #include "bot/planner.h"
 #include "bot/route.h"
+#include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 

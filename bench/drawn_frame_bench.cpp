@@ -4,17 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include "drive/harness.h"
 #include "app/run_plan.h"
+#include "drive/harness.h"
 #include "drive/touch_script.h"
 #include "engine/sdl/sdl_drawer.h"
 #include "engine/sdl/sdl_offscreen.h"

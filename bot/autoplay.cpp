@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <iomanip>
 #include <ostream>
+#include <vector>
 
 #include "bot/light_forecast.h"
-#include "engine/physics_bodies.h"
 #include "bot/plan_player.h"
 #include "bot/play_trace.h"
 #include "drive/ordered_plays.h"
+#include "engine/physics_bodies.h"
 #include "game/game_room.h"
 
 namespace blindspot {

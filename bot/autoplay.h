@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "drive/harness.h"
 #include "bot/play_trace.h"
 #include "bot/player_options.h"
+#include "drive/harness.h"
 
 namespace blindspot {
 

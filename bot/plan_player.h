@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "drive/harness.h"
 #include "bot/planner.h"
+#include "drive/harness.h"
 
 namespace blindspot {
 class game_room;

@@ -42,11 +42,13 @@ blindspot_layer(blindspot_drive SOURCES drive/*.cpp LINKS blindspot_composition 
 if(NOT EMSCRIPTEN)
   # The bot: plans from the built level and plays through touches.
   blindspot_layer(blindspot_bot SOURCES bot/*.cpp LINKS blindspot_drive)
-  # The level rule checker and the facts every level keeps, for the tests and the level tools;
-  # the level report reads where its lights stand against the rules.
-  blindspot_layer(blindspot_level_rules SOURCES level_rules/*.cpp LINKS blindspot_game)
+  # The facts every level keeps, its grid's named points and where its lights stand against
+  # them: what the level report, the generator and the rule checker share.
+  blindspot_layer(blindspot_level_facts SOURCES level_facts/*.cpp LINKS blindspot_game)
+  # The level rule checker, for the tests and the level generator alone: the game never links it.
+  blindspot_layer(blindspot_level_rules SOURCES level_rules/*.cpp LINKS blindspot_level_facts)
   # The level report: both players' plays of each level, measured as a designer would.
-  blindspot_layer(blindspot_report SOURCES report/*.cpp LINKS blindspot_bot blindspot_level_rules)
+  blindspot_layer(blindspot_report SOURCES report/*.cpp LINKS blindspot_bot blindspot_level_facts)
 endif()
 
 # The programs' command line and runs.

@@ -1,8 +1,8 @@
 #include "drive/state_hash.h"
 
 #include <array>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "drive/state_fields.h"

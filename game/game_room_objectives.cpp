@@ -11,8 +11,8 @@
 #include "game/game_hint_touchable.h"
 #include "game/game_location_node.h"
 #include "game/game_room.h"
-#include "game/light_introduction.h"
 #include "game/level_art.h"
+#include "game/light_introduction.h"
 #include "game/progress_ring.h"
 
 namespace blindspot {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/maze_geometry.h"
+#include "level_facts/light_places.h"
 #include "level_rules/level_rule_parts.h"
 
 namespace blindspot::rule_parts {
@@ -73,32 +74,6 @@ std::string timetable_text(const CustomRotatingTimetable& row) {
 }
 std::string timetable_text(const CustomRotatingLightDescription& light) {
     return custom_text(light.InitDirection, light.Direction, light.RotatingTime, light.SuspendTime);
-}
-
-// Two lights with the same description in every field.
-bool same(const StaticLightDescription& a, const StaticLightDescription& b) {
-    return a.index == b.index && a.Position == b.Position;
-}
-bool same(const MovingLightDescription& a, const MovingLightDescription& b) {
-    return a.index == b.index && a.StartPosition == b.StartPosition && a.ProcessPosition == b.ProcessPosition &&
-           a.MovingTime == b.MovingTime && a.SuspendTime == b.SuspendTime;
-}
-bool same(const InteractionLightDescription& a, const InteractionLightDescription& b) {
-    return a.index == b.index && a.Position == b.Position && a.AlertTimeStart == b.AlertTimeStart &&
-           a.AlertTimeEnd == b.AlertTimeEnd && a.EndTime == b.EndTime && a.TotalEndTime == b.TotalEndTime;
-}
-bool same(const RotatingLightDescription& a, const RotatingLightDescription& b) {
-    return a.Position == b.Position && a.Rotation == b.Rotation && a.Duration == b.Duration &&
-           a.isClockWise == b.isClockWise;
-}
-bool same(const CustomRotatingLightDescription& a, const CustomRotatingLightDescription& b) {
-    return a.Position == b.Position && a.InitDirection == b.InitDirection && a.Direction == b.Direction &&
-           a.RotatingTime == b.RotatingTime && a.SuspendTime == b.SuspendTime;
-}
-bool same_light(const LightDescription& a, const LightDescription& b) {
-    if (a.index() != b.index()) return false;
-    return std::visit(
-        [&b](const auto& light) { return same(light, std::get<std::decay_t<decltype(light)>>(b)); }, a);
 }
 
 // p on the straight segment from a to b, ends included.
@@ -489,7 +464,7 @@ private:
         int repeats = 0;
         for (std::size_t i = 0; i < d_.Lights.size(); ++i) {
             for (std::size_t j = i + 1; j < d_.Lights.size(); ++j) {
-                if (!same_light(d_.Lights[i], d_.Lights[j])) continue;
+                if (d_.Lights[i] != d_.Lights[j]) continue;
                 ++repeats;
                 const bool interaction = std::holds_alternative<InteractionLightDescription>(d_.Lights[i]);
                 if (!exceptions_.repeats_one_interaction_light || !interaction || repeats > 1) {
@@ -600,31 +575,6 @@ void check_hints(const LevelDescription& d, const LevelGrid& grid, FaultList& fa
 }
 
 }  // namespace
-
-InteractionPlace interaction_place(const LevelGrid& grid, const InteractionLightDescription& light, int level) {
-    const Vec2 p = light.Position;
-    const bool centre = grid.cell_at_centre(p).has_value();
-    const bool vertical = grid.vertical_border_middle(p).has_value();
-    const bool horizontal = grid.horizontal_border_middle(p).has_value();
-    if (((light.index == 0 || light.index == 1) && centre) || (light.index == 4 && vertical) ||
-        (light.index == 5 && horizontal)) {
-        return InteractionPlace::usual;
-    }
-    const auto& off_grid = level_exceptions(level).off_grid_points;
-    if (std::find(off_grid.begin(), off_grid.end(), p) != off_grid.end()) return InteractionPlace::off_grid;
-    if (light.index == 0 && vertical) return InteractionPlace::circle_on_vertical_border;
-    if (light.index == 1 && (vertical || horizontal)) return InteractionPlace::square_on_border;
-    if (light.index == 4 && horizontal) return InteractionPlace::upright_bar_across_rows;
-    const Vec2 border{p.x + (180.0f - kShortBarOffset), p.y};
-    if (light.index == 4 && grid.vertical_border_middle(border)) return InteractionPlace::upright_bar_short_of_border;
-    return InteractionPlace::elsewhere;
-}
-
-StaticPlace static_place(const LevelGrid& grid, const StaticLightDescription& light) {
-    if (grid.is_quarter_point(light.Position)) return StaticPlace::quarter_point;
-    if (grid.is_border_point(light.Position)) return StaticPlace::border_point;
-    return StaticPlace::elsewhere;
-}
 
 void check_special_cells(const LevelDescription& d, const LevelGrid& grid, FaultList& faults) {
     check_objectives(d, grid, faults);

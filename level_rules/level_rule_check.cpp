@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "level_facts/light_places.h"
 #include "level_rules/level_rule_parts.h"
 #include "state/global_variable_scope.h"
 
@@ -83,9 +84,9 @@ struct TotalsCounter {
         ++counted.static_lights;
         counted.static_small_circles += l.index == 2 ? 1 : 0;
         counted.static_small_squares += l.index == 3 ? 1 : 0;
-        const rule_parts::StaticPlace place = rule_parts::static_place(*grid, l);
-        counted.static_at_quarter_points += place == rule_parts::StaticPlace::quarter_point ? 1 : 0;
-        counted.static_at_border_points += place == rule_parts::StaticPlace::border_point ? 1 : 0;
+        const StaticPlace place = static_place(*grid, l);
+        counted.static_at_quarter_points += place == StaticPlace::quarter_point ? 1 : 0;
+        counted.static_at_border_points += place == StaticPlace::border_point ? 1 : 0;
     }
     void operator()(const MovingLightDescription& l) {
         ++counted.moving_lights;
@@ -98,8 +99,7 @@ struct TotalsCounter {
         counted.interaction_squares += l.index == 1 ? 1 : 0;
         counted.interaction_upright_bars += l.index == 4 ? 1 : 0;
         counted.interaction_lying_bars += l.index == 5 ? 1 : 0;
-        using rule_parts::InteractionPlace;
-        const InteractionPlace place = rule_parts::interaction_place(*grid, l, level);
+        const InteractionPlace place = interaction_place(*grid, l, level);
         counted.interaction_off_usual_point += place != InteractionPlace::usual ? 1 : 0;
         counted.interaction_squares_on_borders += place == InteractionPlace::square_on_border ? 1 : 0;
         counted.interaction_upright_bars_across_rows += place == InteractionPlace::upright_bar_across_rows ? 1 : 0;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "level_facts/level_facts.h"
 #include "level_rules/level_rule_check.h"
-#include "level_rules/level_rules.h"
 
 namespace blindspot::rule_names {
 

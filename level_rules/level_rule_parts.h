@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "level_rules/level_grid.h"
+#include "level_facts/level_grid.h"
 #include "level_rules/level_rule_faults.h"
 
 // The parts of the catalogue's rule check, shared by the checks of one level and of all levels.
@@ -22,20 +22,5 @@ void check_summary(const LevelDescription& d, const LevelGrid& grid, FaultList& 
 // The edge of the one opening of the outer ring in `cell`, if it has exactly one.
 std::optional<DoorEdge> only_opening(const LevelGrid& grid, CellRef cell);
 int doubled_walls(const LevelGrid& grid);
-
-// Where an interaction light stands, against its shape's usual point.
-enum class InteractionPlace {
-    usual,
-    circle_on_vertical_border,
-    square_on_border,
-    upright_bar_across_rows,
-    off_grid,                 // one of the level's own off-grid points
-    upright_bar_short_of_border,
-    elsewhere,
-};
-InteractionPlace interaction_place(const LevelGrid& grid, const InteractionLightDescription& light, int level);
-
-enum class StaticPlace { quarter_point, border_point, elsewhere };
-StaticPlace static_place(const LevelGrid& grid, const StaticLightDescription& light);
 
 }  // namespace blindspot::rule_parts

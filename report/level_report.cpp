@@ -7,9 +7,8 @@
 #include "drive/harness.h"
 #include "game/game_room.h"
 #include "game/level_catalogue.h"
-#include "level_rules/level_grid.h"
-#include "level_rules/level_rule_parts.h"
-#include "level_rules/level_rules.h"
+#include "level_facts/level_grid.h"
+#include "level_facts/light_places.h"
 
 namespace blindspot::report {
 namespace {
@@ -62,8 +61,8 @@ std::string kind_of(const LightDescription& light) {
     return std::visit(Namer{}, light);
 }
 
-const char* place_text(rule_parts::InteractionPlace place) {
-    using P = rule_parts::InteractionPlace;
+const char* place_text(InteractionPlace place) {
+    using P = InteractionPlace;
     switch (place) {
         case P::usual: return "at its usual point";
         case P::circle_on_vertical_border: return "circle on a vertical border";
@@ -76,11 +75,6 @@ const char* place_text(rule_parts::InteractionPlace place) {
     return "";
 }
 
-bool same_interaction(const InteractionLightDescription& a, const InteractionLightDescription& b) {
-    return a.index == b.index && a.Position == b.Position && a.AlertTimeStart == b.AlertTimeStart &&
-           a.AlertTimeEnd == b.AlertTimeEnd && a.EndTime == b.EndTime && a.TotalEndTime == b.TotalEndTime;
-}
-
 std::vector<OffRuleEntry> off_rule_entries(const LevelDescription& d, const std::vector<std::uint8_t>& in_play) {
     const LevelGrid grid(d);
     const auto played = [&](std::size_t i) { return i < in_play.size() && in_play[i] != 0; };
@@ -88,11 +82,11 @@ std::vector<OffRuleEntry> off_rule_entries(const LevelDescription& d, const std:
     for (std::size_t i = 0; i < d.Lights.size(); ++i) {
         const int index = static_cast<int>(i);
         if (const auto* l = std::get_if<InteractionLightDescription>(&d.Lights[i])) {
-            const auto place = rule_parts::interaction_place(grid, *l, d.Level);
-            if (place != rule_parts::InteractionPlace::usual) entries.push_back({index, place_text(place), played(i)});
+            const auto place = interaction_place(grid, *l, d.Level);
+            if (place != InteractionPlace::usual) entries.push_back({index, place_text(place), played(i)});
             for (std::size_t j = 0; j < i; ++j) {
                 const auto* earlier = std::get_if<InteractionLightDescription>(&d.Lights[j]);
-                if (earlier && same_interaction(*earlier, *l)) {
+                if (earlier && *earlier == *l) {
                     entries.push_back({index, "repeats light " + std::to_string(j), played(i) || played(j)});
                 }
             }

@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <sys/resource.h>
 #include <ostream>
+#include <sys/resource.h>
 
 #include "game/level_catalogue.h"
 #include "report/level_processes.h"

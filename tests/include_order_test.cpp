@@ -16,9 +16,13 @@ namespace fs = std::filesystem;
 // The layers from the bottom up. A file may include headers of its own layer and of the
 // layers before it, never of one after it; cmake/layers.cmake links the libraries in this
 // order. A folder inside a layer, such as game/levels/, belongs to it.
-constexpr std::array<std::string_view, 16> kLayerOrder = {
-    "engine",      "state", "shell", "level_select", "game",   "player", "ui",          "composition",
-    "input",       "engine/sdl", "engine/web", "drive", "bot", "level_rules", "report", "app"};
+constexpr std::array<std::string_view, 17> kLayerOrder = {
+    "engine", "state", "shell", "level_select", "game", "player", "ui", "composition", "input", "engine/sdl",
+    "engine/web", "drive", "bot", "level_facts", "level_rules", "report", "app"};
+
+// Layers that only the tests and tools link: the rule checker stays out of the game's program,
+// so no other layer includes them.
+constexpr std::array<std::string_view, 1> kForTestsAndTools = {"level_rules"};
 
 // Above every layer, free to include any of them, and included by none.
 constexpr std::array<std::string_view, 5> kOnTop = {"tests", "bench", "fuzz", "tools", "web"};
@@ -70,6 +74,9 @@ std::optional<std::string> include_fault(std::string_view file, const Include& i
     if (!theirs) return "the header is in no layer";
     if (*theirs > *own) {
         return std::string(layer) + " is below " + std::string(kLayerOrder[*theirs]) + " and may not include it";
+    }
+    if (*theirs != *own && std::ranges::find(kForTestsAndTools, kLayerOrder[*theirs]) != kForTestsAndTools.end()) {
+        return std::string(kLayerOrder[*theirs]) + " is for the tests and tools alone";
     }
     if (is_tree_builder(included.path) && *theirs != *own && layer != kCompositionRoot) {
         return "only the composition root puts the trees of other folders together";
@@ -141,8 +148,16 @@ TEST(IncludeOrder, JudgesEachKindOfInclude) {
         {"engine/sdl/sdl_screen.cpp", {"engine/node.h"}, true},
         {"drive/harness.h", {"bot/autoplay.h"}, false},
         {"bot/autoplay.h", {"drive/harness.h"}, true},
-        {"game/game_room.cpp", {"level_rules/level_rules.h"}, false},
-        {"report/level_report.cpp", {"level_rules/level_grid.h"}, true},
+        {"game/game_room.cpp", {"level_facts/level_facts.h"}, false},
+        {"report/level_report.cpp", {"level_facts/level_grid.h"}, true},
+        {"report/level_report.cpp", {"level_facts/light_places.h"}, true},
+        {"report/level_report.cpp", {"level_rules/level_rule_check.h"}, false},
+        {"app/main.cpp", {"level_rules/level_rule_check.h"}, false},
+        {"level_facts/level_grid.h", {"level_rules/level_rule_faults.h"}, false},
+        {"level_rules/level_rule_check.cpp", {"level_facts/level_grid.h"}, true},
+        {"level_rules/level_light_rules.cpp", {"level_rules/level_rule_parts.h"}, true},
+        {"tools/levelgen/main.cpp", {"level_rules/level_rule_check.h"}, true},
+        {"tests/game/level_catalogue_test.cpp", {"level_rules/level_rule_check.h"}, true},
         {"app/main.cpp", {"report/level_report_run.h"}, true},
         {"app/main.cpp", {"tests/support/temp_dir.h"}, false},
         {"game/game_room.cpp", {"level_art.h"}, false},

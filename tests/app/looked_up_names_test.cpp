@@ -9,10 +9,10 @@
 #include <string>
 #include <typeindex>
 
-#include "input/focus_navigator.h"
 #include "drive/harness.h"
-#include "input/pad_controls.h"
 #include "drive/touch_script.h"
+#include "input/focus_navigator.h"
+#include "input/pad_controls.h"
 
 namespace blindspot::testing {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "game/level_catalogue.h"
 #include "game/maze_geometry.h"
+#include "level_facts/level_facts.h"
 #include "level_rules/level_rule_check.h"
-#include "level_rules/level_rules.h"
 #include "state/global_variable_scope.h"
 
 namespace blindspot {
@@ -154,7 +154,7 @@ Light& first_light(LevelDescription& d) {
 }
 
 CellRef cell_of(Vec2 centre_point) {
-    return {static_cast<int>((centre_point.x - 240.0f) / 360.0f), static_cast<int>((centre_point.y - 240.0f) / 360.0f)};
+    return {maze::index_between_lines(centre_point.x), maze::index_between_lines(centre_point.y)};
 }
 
 CellWalls& walls(LevelDescription& d, int c, int r) { return d.Cells.at(static_cast<std::size_t>(r * d.LevelBlockWidth + c)); }

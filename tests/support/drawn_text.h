@@ -7,8 +7,8 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/geometry.h"
 #include "composition/blindspot_game.h"
+#include "engine/geometry.h"
 
 namespace blindspot::testing {
 

@@ -7,7 +7,8 @@
 #include <set>
 #include <sstream>
 
-#include "level_rules/level_rules.h"
+#include "game/maze_geometry.h"
+#include "level_facts/level_facts.h"
 #include "tools/levelgen/level_plan.h"
 #include "tools/levelgen/maze_carver.h"
 #include "tools/levelgen/passability.h"
@@ -17,8 +18,8 @@ namespace blindspot::levelgen {
 
 namespace {
 
-Vec2 vec(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
-Vec2 centre_of(Cell cell) { return vec(240.0 + 360.0 * cell.c, 240.0 + 360.0 * cell.r); }
+using maze::point;
+Vec2 centre_of(Cell cell) { return maze::cell_centre(cell.c, cell.r); }
 Cell to_cell(CellRef ref) { return {ref.c, ref.r}; }
 
 std::string name(Cell cell) { return "(" + std::to_string(cell.c) + ", " + std::to_string(cell.r) + ")"; }
@@ -26,7 +27,7 @@ std::string name(const Passage& p) { return name(p.a) + "-" + name(p.b()); }
 
 // The middle of a passage: on a vertical border for a horizontal passage, else a horizontal one.
 Vec2 middle_of(const Passage& p) {
-    return p.horizontal ? vec(420.0 + 360.0 * p.a.c, 240.0 + 360.0 * p.a.r) : vec(240.0 + 360.0 * p.a.c, 420.0 + 360.0 * p.a.r);
+    return p.horizontal ? maze::vertical_border_middle(p.a.c, p.a.r) : maze::horizontal_border_middle(p.a.c, p.a.r);
 }
 
 // Places the lights of one level on a carved maze, keeping track of what is taken.
@@ -109,13 +110,13 @@ private:
 
     void place_offgrid_circles() {
         const std::pair<Vec2, std::string> spots[] = {
-            {vec(1320, 360), "circle over the passage (3, 0)-(3, 1), reaching up into (3, 0)"},
-            {vec(1320, 540), "circle in the upper half of (3, 1)"},
-            {vec(1320, 720), "circle over the passage (3, 1)-(3, 2), reaching down from (3, 1)"},
-            {vec(240, 540), "circle in the upper half of (0, 1), by the passage to the exit"},
+            {point(1320, 360), "circle over the passage (3, 0)-(3, 1), reaching up into (3, 0)"},
+            {point(1320, 540), "circle in the upper half of (3, 1)"},
+            {point(1320, 720), "circle over the passage (3, 1)-(3, 2), reaching down from (3, 1)"},
+            {point(240, 540), "circle in the upper half of (0, 1), by the passage to the exit"},
         };
         for (const auto& [position, note] : spots) {
-            const Cell cell{static_cast<int>((position.x - 60) / 360), static_cast<int>((position.y - 60) / 360)};
+            const Cell cell{maze::index_between_lines(position.x), maze::index_between_lines(position.y)};
             interactions_.push_back({0, position, note, on_route_[grid_.index(cell)], false});
         }
         for (Cell cell : {Cell{3, 0}, Cell{3, 1}, Cell{3, 2}, Cell{0, 1}}) cell_taken_[grid_.index(cell)] = true;
@@ -262,7 +263,7 @@ private:
             beam_cell_[grid_.index(cell)] = true;
             route += on_route_[grid_.index(cell)] ? 1 : 0;
         }
-        position = vec(420.0 + 360.0 * corner.c, 420.0 + 360.0 * corner.r);
+        position = maze::inner_corner(corner.c, corner.r);
         note = "at the corner of " + name(corner) + " and " + name(Cell{corner.c + 1, corner.r + 1}) +
                (route > 0 ? ", sweeping the way" : ", sweeping beside the way");
         return true;
@@ -298,7 +299,7 @@ private:
                 Vec2 position;
                 if (!outer_wall_done) {
                     outer_wall_done = true;
-                    position = vec(2940, 2580);
+                    position = point(maze::line(8), maze::line(7));
                     beam_cell_[grid_.index({7, 6})] = beam_cell_[grid_.index({8, 6})] = true;
                     note = "on the bottom outer wall between (7, 6) and (8, 6), half of each turn out of the maze";
                 } else {
@@ -383,8 +384,8 @@ private:
             const auto [cell, signs] = pick(options);
             static_cell_[grid_.index(cell)] = true;
             quarter_[grid_.index(cell)] = signs;
-            const Vec2 c = centre_of(cell);
-            lights.push_back(StaticLightDescription{shape, vec(c.x + 60.0 * signs.first, c.y + 60.0 * signs.second)});
+            const Vec2 quarter = maze::quarter_point(cell.c, cell.r, signs.first > 0, signs.second > 0);
+            lights.push_back(StaticLightDescription{shape, quarter});
             notes.push_back(std::string(shape == 2 ? "small circle" : "small square") + " in the " +
                             (signs.second < 0 ? "upper " : "lower ") + (signs.first < 0 ? "left" : "right") + " quarter of " +
                             name(cell) + (on_route_[grid_.index(cell)] ? ", narrowing the way" : ", off the way"));
@@ -410,9 +411,9 @@ private:
             border_passages.insert(key(p));
             passage_taken_.insert(key(p));
             const int sides = border_side(p);
-            const double side = sides == 2 ? (chance(0.5) ? 60.0 : -60.0) : 60.0 * sides;
+            const double side = sides == 2 ? (chance(0.5) ? maze::kQuarterOffset : -maze::kQuarterOffset) : maze::kQuarterOffset * sides;
             const Vec2 m = middle_of(p);
-            lights.push_back(StaticLightDescription{shape, p.horizontal ? vec(m.x, m.y + side) : vec(m.x + side, m.y)});
+            lights.push_back(StaticLightDescription{shape, p.horizontal ? point(m.x, m.y + side) : point(m.x + side, m.y)});
             notes.push_back(std::string(shape == 2 ? "small circle" : "small square") + " in one half of the passage " +
                             name(p) + (route_passage(p) ? ", narrowing the way" : ", off the way"));
         }
@@ -495,7 +496,7 @@ private:
         if (plan_.shifted_upright) {
             const auto shifted = [](const Passage& p) {
                 const Vec2 c = centre_of(p.a);
-                return vec(c.x + 150.0, c.y);
+                return point(c.x + kShortBarOffset, c.y);
             };
             const auto left_free = [&](const Passage& p) { return !special_[grid_.index(p.a)]; };
             if (!place_in_passage(4, true, "bar 30 into the left cell, the passage's last 30 open,", shifted, left_free)) return false;
@@ -575,10 +576,10 @@ std::vector<Passage> choose_doubled_walls(const Grid& grid, int count, std::mt19
 
 DoorPlacement door(Cell cell, DoorEdge edge, bool spawn, int width, int height) {
     switch (edge) {
-        case DoorEdge::top: return {vec(240.0 + 360.0 * cell.c, 60.0), spawn ? 90.0 : -90.0};
-        case DoorEdge::bottom: return {vec(240.0 + 360.0 * cell.c, 60.0 + 360.0 * height), spawn ? -90.0 : 90.0};
-        case DoorEdge::left: return {vec(60.0, 240.0 + 360.0 * cell.r), spawn ? 0.0 : 180.0};
-        case DoorEdge::right: return {vec(60.0 + 360.0 * width, 240.0 + 360.0 * cell.r), spawn ? 180.0 : 0.0};
+        case DoorEdge::top: return {point(maze::centre(cell.c), maze::line(0)), spawn ? 90.0 : -90.0};
+        case DoorEdge::bottom: return {point(maze::centre(cell.c), maze::line(height)), spawn ? -90.0 : 90.0};
+        case DoorEdge::left: return {point(maze::line(0), maze::centre(cell.r)), spawn ? 0.0 : 180.0};
+        case DoorEdge::right: return {point(maze::line(width), maze::centre(cell.r)), spawn ? 180.0 : 0.0};
     }
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include "game/level_text_format.h"
 #include "game/levels/level_cells.h"
+#include "game/maze_geometry.h"
 
 namespace blindspot::levelgen {
 
@@ -24,8 +25,8 @@ std::string number(Number value) {
 
 // (c,r) for a cell's centre, [x,y] for any other point.
 std::string position(Vec2 p) {
-    const double c = std::round((p.x - 240.0) / 360.0);
-    const double r = std::round((p.y - 240.0) / 360.0);
+    const double c = std::round((p.x - maze::kFirstCentre) / maze::kPitch);
+    const double r = std::round((p.y - maze::kFirstCentre) / maze::kPitch);
     const bool in_range = c >= 0 && r >= 0 && c <= level_text::kMostCellNumber && r <= level_text::kMostCellNumber;
     if (in_range && levels::cell(static_cast<int>(c), static_cast<int>(r)) == p) {
         // Appended: GCC 12 at -O3 warns falsely (-Wrestrict) on a literal + a fresh string.

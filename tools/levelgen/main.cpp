@@ -1,11 +1,11 @@
 // blindspot_levelgen: designs levels 2 to 30 from fixed seeds and writes them as data.
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iomanip>
-#include <sstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <variant>
 

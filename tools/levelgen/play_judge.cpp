@@ -5,8 +5,8 @@
 #include <sstream>
 #include <vector>
 
-#include "drive/harness.h"
 #include "bot/autoplay.h"
+#include "drive/harness.h"
 #include "game/game_room.h"
 #include "report/level_report.h"
 #include "report/way_measures.h"

@@ -1,4 +1,4 @@
-#include "level_rules/level_rules.h"
+#include "level_facts/level_facts.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -9,8 +9,8 @@
 namespace blindspot {
 
 // The fixed facts that every level of the catalogue keeps: one summary row per level and the
-// timetables each level may use. The level files, their generator and the catalogue's own
-// rule checker all read them from here.
+// timetables each level may use. The level files, their generator, the level report and the
+// catalogue's rule checker all read them from here.
 
 enum class DoorEdge { top, bottom, left, right };
 

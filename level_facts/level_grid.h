@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "game/level_description.h"
-#include "level_rules/level_rules.h"
+#include "level_facts/level_facts.h"
 
 namespace blindspot {
 

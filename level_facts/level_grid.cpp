@@ -1,4 +1,4 @@
-#include "level_rules/level_grid.h"
+#include "level_facts/level_grid.h"
 
 #include <cmath>
 
