@@ -9,6 +9,26 @@
 
 namespace blindspot {
 
+namespace {
+
+// Joins its threads when it goes: every play under way ends before the batch returns or throws.
+// (The web build's library has no std::jthread.)
+struct Workers {
+    std::vector<std::thread> threads;
+    Workers() = default;
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() { join(); }
+    void join() {
+        for (std::thread& t : threads) {
+            if (t.joinable()) t.join();
+        }
+        threads.clear();
+    }
+};
+
+}  // namespace
+
 void run_plays_in_order(int count, const std::function<void(int)>& play, const std::function<void(int)>& report,
                         int threads) {
     std::mutex mutex;
@@ -36,8 +56,8 @@ void run_plays_in_order(int count, const std::function<void(int)>& play, const s
             ended.notify_all();
         }
     };
-    std::vector<std::jthread> workers;
-    for (int t = 0; t < std::clamp(threads, 1, std::max(count, 1)); ++t) workers.emplace_back(work);
+    Workers workers;
+    for (int t = 0; t < std::clamp(threads, 1, std::max(count, 1)); ++t) workers.threads.emplace_back(work);
     for (int i = 0; i < count; ++i) {
         std::exception_ptr failure;
         {
@@ -51,7 +71,7 @@ void run_plays_in_order(int count, const std::function<void(int)>& play, const s
                 const std::lock_guard lock(mutex);
                 next = -1;
             }
-            workers.clear();
+            workers.join();
             std::rethrow_exception(failure);
         }
         report(i);

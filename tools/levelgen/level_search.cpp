@@ -29,7 +29,7 @@ struct Choice {
 const std::vector<Choice>& recorded_choices() {
     static const std::vector<Choice> choices{
         {2, 0.7, 87, Method::by_play},
-        {3, 0.7, 107, Method::by_play},
+        {3, 0.7, 902, Method::by_play},
         {4, 0.7, 803, Method::by_play},
         {5, 0.7, 518, Method::by_play},
         {6, 0.6, 689, Method::by_play},
@@ -43,7 +43,7 @@ const std::vector<Choice>& recorded_choices() {
         {14, 0.7, 323, Method::by_play},
         {15, 0.7, 837, Method::by_play},
         {16, 0.7, 20, Method::by_play},
-        {17, 0.7, 462, Method::by_play},
+        {17, 0.7, 970, Method::by_play},
         {18, 0.7, 368, Method::by_play},
         {19, 0.7, 2, Method::by_play},
         {20, 0.7, 22, Method::by_play},
