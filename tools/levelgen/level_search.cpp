@@ -39,7 +39,7 @@ const std::vector<Choice>& recorded_choices() {
         {10, 0.7, 307, Method::by_play},
         {11, 0.2, 4, Method::by_play},
         {12, 0.1, 206, Method::by_play},
-        {13, 0.7, 338, Method::by_play},
+        {13, 0.7, 95, Method::by_play},
         {14, 0.7, 323, Method::by_play},
         {15, 0.7, 837, Method::by_play},
         {16, 0.7, 20, Method::by_play},
