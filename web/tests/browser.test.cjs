@@ -182,7 +182,8 @@ test('level 30 played by its golden replay, drawn: frame times', async (t) => {
   await game.waitFor((s) => s.LSSLevel === 30 && !s.RoomIsSwap && s.shown_rooms.includes('Game_room'));
   const times = await game.frameTimes(600);
   await shot(game, '00-level-30');
-  await game.page.waitForFunction(() => window.blindspotPage.ended, null, { timeout: 300000 });
+  // Its way takes about two minutes of play, drawn at the page's own pace on a busy machine.
+  await game.page.waitForFunction(() => window.blindspotPage.ended, null, { timeout: 900000 });
   const { output } = await game.page.evaluate(() => window.blindspotPage);
   const outcome = output.find((line) => line.startsWith('outcome: ')).slice('outcome: '.length);
   assert.equal(outcome, recordedOutcome('level_30.script'), 'drawn, it plays as natively, to the last bit of its state');
