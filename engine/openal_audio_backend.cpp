@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio_backend.h"
+#include "engine/ogg_stream.h"
 #include "engine/sound_file.h"
 
 namespace engine {
@@ -19,6 +20,13 @@ namespace {
 // The whole mix plays this much below the clips' own level: music and effects at their
 // peaks together still stay clear of full scale.
 constexpr ALfloat kMixGain = 0.8f;
+// Music this long or longer is decoded as it plays, a few short buffers ahead, never held
+// whole: four pieces held whole were most of the game's memory.
+constexpr double kStreamedSeconds = 8.0;
+constexpr int kStreamBuffers = 8;
+constexpr long kStreamBufferFrames = 4096;
+// The mix is rendered in pieces no longer than the streams keep ahead.
+constexpr std::size_t kMixdownPieceFrames = 4096;
 
 class OpenAlAudioBackend final : public AudioBackend {
 public:
@@ -29,9 +37,7 @@ public:
     }
 
     ~OpenAlAudioBackend() override {
-        for (ALuint source : sources_) {
-            if (source) alDeleteSources(1, &source);
-        }
+        for (int voice = 0; voice < int(voices_.size()); ++voice) destroy_voice(voice);
         for (const Clip& clip : clips_) {
             if (clip.buffer) alDeleteBuffers(1, &clip.buffer);
         }
@@ -43,16 +49,21 @@ public:
     // A mixdown renders each frame's sound as the frame passes: the game's time is the
     // mix's time, however fast the frames run.
     void advance(double seconds) override {
+        refill_streams();
         if (!mixdown_) return;
         static const auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
         owed_frames_ += seconds * MixedSound::kSampleRate;
-        const auto frames = static_cast<std::size_t>(owed_frames_);
-        if (frames == 0) return;
+        auto frames = static_cast<std::size_t>(owed_frames_);
         owed_frames_ -= double(frames);
         std::vector<float>& samples = mixdown_->samples;
-        const std::size_t start = samples.size();
-        samples.resize(start + frames * MixedSound::kChannels);
-        render(device_, samples.data() + start, ALCsizei(frames));
+        while (frames > 0) {
+            const std::size_t piece = std::min(frames, kMixdownPieceFrames);
+            const std::size_t start = samples.size();
+            samples.resize(start + piece * MixedSound::kChannels);
+            render(device_, samples.data() + start, ALCsizei(piece));
+            frames -= piece;
+            refill_streams();
+        }
     }
 
     void set_suspended(bool suspended) override {
@@ -69,7 +80,11 @@ public:
         const std::filesystem::path path = dir_ / sound;
         const std::optional<double> seconds = sound_file_seconds(path);
         if (!seconds) return -1;
-        clips_.push_back({0, *seconds, std::async(std::launch::async, read_sound_file, path)});
+        if (path.extension() == ".ogg" && *seconds >= kStreamedSeconds) {
+            clips_.push_back({0, *seconds, {}, path});
+        } else {
+            clips_.push_back({0, *seconds, std::async(std::launch::async, read_sound_file, path), {}});
+        }
         const int clip = int(clips_.size()) - 1;
         by_name_[sound] = clip;
         return clip;
@@ -78,46 +93,68 @@ public:
         return clip >= 0 && clip < int(clips_.size()) ? clips_[clip].seconds : 0.0;
     }
     int create_voice() override {
-        ALuint source = 0;
-        alGenSources(1, &source);
-        sources_.push_back(source);
-        paused_.push_back(false);
-        return int(sources_.size()) - 1;
+        Voice voice;
+        alGenSources(1, &voice.source);
+        voices_.push_back(std::move(voice));
+        return int(voices_.size()) - 1;
     }
     void destroy_voice(int voice) override {
-        alDeleteSources(1, &sources_.at(voice));
-        sources_.at(voice) = 0;
+        Voice& v = voices_.at(voice);
+        if (!v.source) return;
+        end_stream(v);
+        alDeleteSources(1, &v.source);
+        v.source = 0;
     }
     void play(int voice, int clip, double offset) override {
-        const ALuint source = sources_.at(voice);
-        alSourceStop(source);
-        if (clip < 0 || offset >= clip_length(clip) || !decoded(clips_[clip])) return;
-        alSourcei(source, AL_BUFFER, ALint(clips_[clip].buffer));
-        alSourcef(source, AL_SEC_OFFSET, float(offset));
-        alSourcePlay(source);
-        if (paused_.at(voice)) alSourcePause(source);
+        Voice& v = voices_.at(voice);
+        alSourceStop(v.source);
+        end_stream(v);
+        alSourcei(v.source, AL_BUFFER, 0);
+        if (clip < 0 || offset >= clip_length(clip)) return;
+        if (!clips_[clip].streamed.empty()) {
+            if (!start_stream(v, clips_[clip], offset)) return;
+        } else {
+            if (!decoded(clips_[clip])) return;
+            alSourcei(v.source, AL_BUFFER, ALint(clips_[clip].buffer));
+            alSourcef(v.source, AL_SEC_OFFSET, float(offset));
+        }
+        alSourcePlay(v.source);
+        if (v.paused) alSourcePause(v.source);
     }
-    void stop(int voice) override { alSourceStop(sources_.at(voice)); }
+    void stop(int voice) override {
+        Voice& v = voices_.at(voice);
+        alSourceStop(v.source);
+        end_stream(v);
+    }
     void set_paused(int voice, bool paused) override {
-        paused_.at(voice) = paused;
-        ALint state = 0;
-        alGetSourcei(sources_.at(voice), AL_SOURCE_STATE, &state);
-        if (paused && state == AL_PLAYING) alSourcePause(sources_.at(voice));
-        if (!paused && state == AL_PAUSED) alSourcePlay(sources_.at(voice));
+        Voice& v = voices_.at(voice);
+        v.paused = paused;
+        const ALint state = source_state(v);
+        if (paused && state == AL_PLAYING) alSourcePause(v.source);
+        if (!paused && state == AL_PAUSED) alSourcePlay(v.source);
     }
     void set_pitch(int voice, float pitch) override {
         // A frozen voice holds its place in silence.
-        alSourcef(sources_.at(voice), AL_PITCH, pitch);
-        alSourcef(sources_.at(voice), AL_GAIN, pitch > 0.0f ? 1.0f : 0.0f);
+        alSourcef(voices_.at(voice).source, AL_PITCH, pitch);
+        alSourcef(voices_.at(voice).source, AL_GAIN, pitch > 0.0f ? 1.0f : 0.0f);
     }
     bool playing(int voice) override {
-        ALint state = 0;
-        alGetSourcei(sources_.at(voice), AL_SOURCE_STATE, &state);
+        Voice& v = voices_.at(voice);
+        refill(v);
+        const ALint state = source_state(v);
         return state == AL_PLAYING || state == AL_PAUSED;
     }
     double position(int voice) override {
+        Voice& v = voices_.at(voice);
+        if (v.stream) {
+            refill(v);
+            if (source_state(v) == AL_STOPPED) return 0.0;
+            ALint frame = 0;
+            alGetSourcei(v.source, AL_SAMPLE_OFFSET, &frame);
+            return v.stream->start_seconds + double(v.stream->frames_played + frame) / v.stream->file.sample_rate();
+        }
         ALfloat seconds = 0.0f;
-        alGetSourcef(sources_.at(voice), AL_SEC_OFFSET, &seconds);
+        alGetSourcef(v.source, AL_SEC_OFFSET, &seconds);
         return seconds;
     }
 
@@ -126,7 +163,90 @@ private:
         ALuint buffer;
         double seconds;
         std::future<std::optional<WavFile>> decoding;
+        std::filesystem::path streamed;  // empty for a clip held whole
     };
+    // A streamed clip as one voice plays it: its buffers queued on the voice's source, the
+    // played ones refilled from further on.
+    struct Stream {
+        OggStream file;
+        double start_seconds;
+        long long frames_played = 0;  // by the buffers taken back from the queue
+        bool ended = false;  // the file is read to its end
+        ALuint buffers[kStreamBuffers] = {};
+    };
+    struct Voice {
+        ALuint source = 0;
+        bool paused = false;
+        std::unique_ptr<Stream> stream;
+    };
+
+    static ALint source_state(const Voice& v) {
+        ALint state = 0;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+    static bool start_stream(Voice& v, const Clip& clip, double offset) {
+        std::optional<OggStream> file = OggStream::open(clip.streamed);
+        if (!file || file->channels() > 2 || !file->seek(offset)) return false;
+        v.stream = std::make_unique<Stream>(Stream{std::move(*file), offset});
+        alGenBuffers(kStreamBuffers, v.stream->buffers);
+        for (ALuint buffer : v.stream->buffers) {
+            if (!fill(*v.stream, buffer)) break;
+            alSourceQueueBuffers(v.source, 1, &buffer);
+        }
+        return true;
+    }
+
+    // The next piece of the file into `buffer`; false once there is no more.
+    static bool fill(Stream& stream, ALuint buffer) {
+        if (stream.ended) return false;
+        std::int16_t pcm[kStreamBufferFrames * 2];
+        const long frames = stream.file.read(pcm, kStreamBufferFrames);
+        if (frames <= 0) {
+            stream.ended = true;
+            return false;
+        }
+        const int channels = stream.file.channels();
+        alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm,
+                     ALsizei(frames * channels * ALsizei(sizeof(std::int16_t))), stream.file.sample_rate());
+        return true;
+    }
+
+    // Takes back the buffers played and queues them again with what follows. A source that
+    // ran dry before the file's end (a frame that took too long) goes on where it stopped.
+    static void refill(Voice& v) {
+        if (!v.stream) return;
+        Stream& stream = *v.stream;
+        ALint processed = 0;
+        alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
+        for (; processed > 0; --processed) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(v.source, 1, &buffer);
+            ALint bytes = 0, channels = 1;
+            alGetBufferi(buffer, AL_SIZE, &bytes);
+            alGetBufferi(buffer, AL_CHANNELS, &channels);
+            stream.frames_played += bytes / (channels * ALint(sizeof(std::int16_t)));
+            if (fill(stream, buffer)) alSourceQueueBuffers(v.source, 1, &buffer);
+        }
+        ALint queued = 0;
+        alGetSourcei(v.source, AL_BUFFERS_QUEUED, &queued);
+        if (queued > 0 && source_state(v) == AL_STOPPED) {
+            alSourcePlay(v.source);
+            if (v.paused) alSourcePause(v.source);
+        }
+    }
+    void refill_streams() {
+        for (Voice& v : voices_) refill(v);
+    }
+
+    static void end_stream(Voice& v) {
+        if (!v.stream) return;
+        alSourceStop(v.source);
+        alSourcei(v.source, AL_BUFFER, 0);
+        alDeleteBuffers(kStreamBuffers, v.stream->buffers);
+        v.stream.reset();
+    }
 
     // A clip that fails to decode plays as silence.
     static bool decoded(Clip& clip) {
@@ -147,8 +267,7 @@ private:
     double owed_frames_ = 0.0;
     std::map<std::string, int> by_name_;
     std::vector<Clip> clips_;
-    std::vector<ALuint> sources_;
-    std::vector<bool> paused_;
+    std::vector<Voice> voices_;
 };
 
 // Keeps what libraries print on stderr to themselves: the sound system's libraries tell
