@@ -405,18 +405,18 @@ bool Planner::danger_soon(std::int32_t step, const AgentState& s) const {
     // At a frame rate below the tick's the entry ends up to a frame later than its half
     // second: the step after it must still be clear of the timed lights.
     if (frame_slack_ticks_ > 0 && covered(step + kTransitionSteps, s.lattice)) return false;
-    if (s.cycle_count > 0) return true;
-    for (std::int32_t ahead = 1; ahead <= kTransitionSteps + kHideLookahead; ++ahead) {
-        if (covered(step + ahead, s.lattice)) return true;
-    }
-    return false;
+    return s.cycle_count > 0 || covered_between(step + 1, step + kTransitionSteps + kHideLookahead, s.lattice);
 }
 
 // The agent stands still a step after its exit ends too, and a timed light that grazes it then
 // would catch it before it could step away.
 bool Planner::light_near_after_exit(std::int32_t step, const AgentState& s) const {
-    for (std::int32_t ahead = 0; ahead <= kTransitionSteps + 1; ++ahead) {
-        if (covered(step + ahead, s.lattice)) return true;
+    return covered_between(step, step + kTransitionSteps + 1, s.lattice);
+}
+
+bool Planner::covered_between(std::int32_t first_step, std::int32_t last_step, std::int32_t lattice) const {
+    for (std::int32_t step = first_step; step <= last_step; ++step) {
+        if (covered(step, lattice)) return true;
     }
     return false;
 }
@@ -554,6 +554,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
         std::uint64_t bucket;
         double worth;
         std::int32_t node;
+        std::size_t room;  // how many of its bucket are kept
     };
     std::vector<Ranked> ranked;
     constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
@@ -619,7 +620,8 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
             const std::uint64_t bucket = (static_cast<std::uint64_t>(a.have_info) << 40) |
                                          (static_cast<std::uint64_t>(a.lattice / kBucketLattice) << 16) |
                                          (static_cast<std::uint64_t>(a.status * 16 + a.status_steps) << 8) | a.cycle_count;
-            ranked.push_back({bucket, -progress(a), n});
+            // A stage of stealth keeps one state, the normal state a few.
+            ranked.push_back({bucket, -progress(a), n, a.status == 0 ? kPerBucket : 1});
         }
         std::sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) {
             return x.bucket != y.bucket ? x.bucket < y.bucket : x.worth < y.worth;
@@ -627,8 +629,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
         std::size_t kept = 0;
         for (std::size_t i = 0, in_bucket = 0; i < ranked.size(); ++i) {
             in_bucket = i > 0 && ranked[i].bucket == ranked[i - 1].bucket ? in_bucket + 1 : 0;
-            const std::size_t room = (ranked[i].bucket >> 8 & 0xff) == 0 ? kPerBucket : 1;
-            if (in_bucket < room) next[kept++] = ranked[i].node;
+            if (in_bucket < ranked[i].room) next[kept++] = ranked[i].node;
         }
         next.resize(kept);
         layer.swap(next);

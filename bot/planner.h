@@ -125,6 +125,7 @@ private:
     void widen_in_time(int slack);
     void measure_interaction_lights(const game_room& room);
     bool covered(std::int32_t step, std::int32_t lattice) const;
+    bool covered_between(std::int32_t first_step, std::int32_t last_step, std::int32_t lattice) const;
     // The row of `covered_` for `step`: one byte per lattice point.
     const std::uint8_t* covered_at(std::int32_t step) const;
     std::optional<Plan> search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
