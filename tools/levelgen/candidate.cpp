@@ -1,6 +1,7 @@
 #include "tools/levelgen/candidate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -440,6 +441,7 @@ private:
         const int wanted = static_cast<int>(std::lround(share * static_cast<double>(route_free.size())));
         const int on_route = std::clamp(std::max(wanted, unique - static_cast<int>(other_free.size())), 0,
                                         std::min(unique, static_cast<int>(route_free.size())));
+        if (plan_.spaced_large_lights && large_lights_block_the_way()) space_along_the_way(route_free, on_route);
         if (on_route + static_cast<int>(other_free.size()) < unique) return false;
         const std::string shape = plan_.cell_shape == 0 ? "circle" : "square";
         for (int i = 0; i < unique; ++i) {
@@ -456,20 +458,64 @@ private:
         return true;
     }
 
+    // Orders the free cells of the way so that the first `count` stand apart where they can:
+    // no two next to each other along the way, none in the stealth stretch, and none under a
+    // moving light's run if the way has room enough without.
+    void space_along_the_way(std::vector<Cell>& route_free, int count) const {
+        std::vector<bool> chosen(static_cast<std::size_t>(grid_.cell_count()), false);
+        const auto beside_chosen = [&](int index) {
+            for (std::size_t i = 0; i < route_.size(); ++i) {
+                if (grid_.index(route_[i]) != index) continue;
+                if (i > 0 && chosen[static_cast<std::size_t>(grid_.index(route_[i - 1]))]) return true;
+                if (i + 1 < route_.size() && chosen[static_cast<std::size_t>(grid_.index(route_[i + 1]))]) return true;
+            }
+            return false;
+        };
+        std::vector<Cell> ordered;
+        std::vector<bool> used(route_free.size(), false);
+        const std::array<std::function<bool(int)>, 4> strictness = {
+            [&](int index) { return !stealth_cell_[index] && !run_cell_[index] && !beside_chosen(index); },
+            [&](int index) { return !stealth_cell_[index] && !beside_chosen(index); },
+            [&](int index) { return !stealth_cell_[index]; },
+            [](int) { return true; },
+        };
+        for (const auto& allowed : strictness) {
+            for (std::size_t i = 0; i < route_free.size() && static_cast<int>(ordered.size()) < count; ++i) {
+                const int index = grid_.index(route_free[i]);
+                if (used[i] || !allowed(index)) continue;
+                used[i] = true;
+                chosen[static_cast<std::size_t>(index)] = true;
+                ordered.push_back(route_free[i]);
+            }
+        }
+        for (std::size_t i = 0; i < route_free.size(); ++i) {
+            if (!used[i]) ordered.push_back(route_free[i]);
+        }
+        route_free = std::move(ordered);
+    }
+
     // One passage light: on the way with the route share, else off it, else wherever it fits.
     bool place_in_passage(int index, bool horizontal, const std::string& what,
                           const std::function<Vec2(const Passage&)>& position, const std::function<bool(const Passage&)>& fits,
                           bool on_the_way = false) {
-        std::vector<Passage> route_options, other_options;
+        std::vector<Passage> route_options, other_options, beside_lit_options;
         for (const Passage& p : grid_.all_passages()) {
             if (p.horizontal != horizontal || !grid_.is_open(p) || passage_taken_.count(key(p)) || !fits(p)) continue;
             if (!route_passage(p)) {
                 other_options.push_back(p);
             } else if (!(cell_taken_[grid_.index(p.a)] && cell_taken_[grid_.index(p.b())])) {
-                // Between two lit cells of the way a bar would make one long stretch.
-                route_options.push_back(p);
+                // Between two lit cells of the way a bar would make one long stretch; where the
+                // large lights are spaced, so would a bar beside one of them, or beside a cell that
+                // a moving or turning light sweeps, where a player must be free to wait.
+                const auto hot = [&](Cell c) {
+                    const int i = grid_.index(c);
+                    return cell_taken_[i] || run_cell_[i] || beam_cell_[i];
+                };
+                const bool beside_lit = hot(p.a) || hot(p.b());
+                (beside_lit && plan_.spaced_large_lights && large_lights_block_the_way() ? beside_lit_options : route_options).push_back(p);
             }
         }
+        if (route_options.empty() && other_options.empty()) route_options.swap(beside_lit_options);
         if (route_options.empty() && other_options.empty()) return false;
         if (on_the_way && route_options.empty()) return false;
         // Where the cells beside the way hold the large lights, the bars make its lit stretches.
@@ -628,6 +674,7 @@ std::optional<Candidate> build_candidate(int level, unsigned seed, double route_
     const int detour = by_play ? std::max(plan.detour, std::max(grid_distance, (cells - grid_distance) * 2 / 3)) : plan.detour;
     MazeRequest request{summary.width, summary.height, to_cell(summary.spawn), to_cell(summary.info), to_cell(summary.exit),
                         summary.loops, detour, by_play ? kLeans[seed % 4] : 1.0, {}, plan.walls};
+    request.least_way = static_cast<int>(std::ceil(plan.least_wander * grid_distance - 1e-9));
     if (plan.offgrid_circles) request.forced_open = {{{3, 0}, false}, {{3, 1}, false}, {{0, 0}, false}};
     std::optional<Grid> grid = carve_maze(request, rng);
     if (!grid || grid->loops() != summary.loops || !grid->connected()) {

@@ -37,6 +37,13 @@ struct LevelPlan {
     // A moving light may run over a whole stretch of the way: a pocket to wait in, or the
     // stealth stretch above. Off where the level was designed before such stretches.
     bool shut_stretches = true;
+    // The large quick-flashing lights that must stand on the way keep a cell clear between
+    // them and stay out of the stealth stretch, so that each is crossed on its own by a
+    // player who leaves room to spare. Off where the levels were designed before it.
+    bool spaced_large_lights = false;
+    // The shortest way through the finished maze over the grid distance of its three cells
+    // is at least this (0: as it comes), so that no loop turns the way into a beeline.
+    double least_wander = 0.0;
 };
 
 // The plan of level 2 to 30.

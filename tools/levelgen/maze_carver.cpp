@@ -112,6 +112,11 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
     }
 
     grow_tree(grid, in_tree, walls, rng);
+    const auto way_moves = [&] {
+        return static_cast<int>(grid.shortest_path(request.spawn, request.info).size() +
+                                grid.shortest_path(request.info, request.exit).size()) - 2;
+    };
+    if (way_moves() < request.least_way) return std::nullopt;
 
     int loops_left = request.loops;
     for (const Passage& passage : request.forced_open) {
@@ -127,7 +132,20 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
     }
     std::shuffle(closed.begin(), closed.end(), rng);
     if (static_cast<int>(closed.size()) < loops_left) return std::nullopt;
-    for (int i = 0; i < loops_left; ++i) grid.set_open(closed[i], true);
+    if (request.least_way == 0) {
+        for (int i = 0; i < loops_left; ++i) grid.set_open(closed[i], true);
+        return grid;
+    }
+    for (const Passage& passage : closed) {
+        if (loops_left == 0) break;
+        grid.set_open(passage, true);
+        if (way_moves() < request.least_way) {
+            grid.set_open(passage, false);
+        } else {
+            --loops_left;
+        }
+    }
+    if (loops_left > 0) return std::nullopt;
     return grid;
 }
 

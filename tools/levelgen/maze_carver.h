@@ -20,6 +20,9 @@ struct MazeRequest {
     double lean = 1.0;
     std::vector<Passage> forced_open;   // passages the level's fixed lights need
     std::vector<Passage> forced_closed; // walls that send the way round
+    // The fewest cell moves spawn -> info point -> exit that the finished maze may leave:
+    // no loop may open a shortcut below it.
+    int least_way = 0;
 };
 
 // Carves the way spawn -> info point -> exit first, within the detour allowance, then grows
