@@ -47,7 +47,7 @@ const std::vector<Choice>& recorded_choices() {
         {18, 0.7, 368, Method::by_play},
         {19, 0.7, 2, Method::by_play},
         {20, 0.7, 1133, Method::by_play},
-        {21, 0.7, 121, Method::by_play},
+        {21, 0.7, 2178, Method::by_play},
         {22, 0.7, 61, Method::by_play},
         {23, 0.7, 379, Method::by_play},
         {24, 0.7, 433, Method::by_play},
