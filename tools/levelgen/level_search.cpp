@@ -54,7 +54,7 @@ const std::vector<Choice>& recorded_choices() {
         {25, 0.7, 1003, Method::by_play},
         {26, 0.7, 230, Method::by_play},
         {27, 0.7, 89, Method::by_play},
-        {28, 0.7, 758, Method::by_play},
+        {28, 0.7, 2070, Method::by_play},
         {29, 0.7, 85, Method::by_play},
         {30, 0.7, 134, Method::by_play},
     };
