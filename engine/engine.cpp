@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sprite.h"
+
 namespace engine {
 
 Engine::Engine(std::unique_ptr<AudioBackend> audio) : audio_(std::move(audio)) {}
@@ -21,7 +23,29 @@ Node& Engine::set_root(std::unique_ptr<Node> root) {
     root_->enter_tree(this);
     root_->refresh_state();
     root_->run_set_ups();
+    // The first frame draws whatever the tree shows first, read as it comes.
+    loading_at_ = frames_run_ + 1;
     return *root_;
+}
+
+namespace {
+
+void collect_pictures(const Node& node, std::vector<std::string>& out) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) out.push_back(sprite->texture());
+    for (const auto& child : node.children()) collect_pictures(*child, out);
+}
+
+}  // namespace
+
+void Engine::room_in_use(const Node& room) {
+    // The frame being run, or the first one where the tree is set before any.
+    loading_at_ = frames_run_ + 1;
+    std::vector<std::string> pictures;
+    collect_pictures(room, pictures);
+    std::sort(pictures.begin(), pictures.end());
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    pictures_in_use_ = std::move(pictures);
+    ++pictures_in_use_changes_;
 }
 
 Node* Engine::find(std::string_view path) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,16 @@ public:
     bool quit_requested() const { return quit_requested_; }
     std::uint64_t frames_run() const { return frames_run_; }
 
+    // A room comes into use (the tree set, or a room built behind the closed doors of a
+    // transition): its frame is a loading frame, and the pictures of its hidden parts
+    // (panels, pages, marks) are named for a renderer to read ahead of their showing.
+    void room_in_use(const Node& room);
+    // Whether the frame just run brought a room into use.
+    bool loading_frame() const { return loading_at_ == frames_run_; }
+    // The pictures that the rooms in use may show, and how many times the set has changed.
+    const std::vector<std::string>& pictures_in_use() const { return pictures_in_use_; }
+    std::uint64_t pictures_in_use_changes() const { return pictures_in_use_changes_; }
+
     void bury(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
 
 private:
@@ -65,6 +76,9 @@ private:
     std::vector<std::unique_ptr<Node>> graveyard_;
     bool quit_requested_ = false;
     std::uint64_t frames_run_ = 0;
+    std::uint64_t loading_at_ = 0;
+    std::vector<std::string> pictures_in_use_;
+    std::uint64_t pictures_in_use_changes_ = 0;
 };
 
 }  // namespace engine
