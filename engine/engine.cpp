@@ -45,7 +45,8 @@ void Engine::room_in_use(const Node& room) {
     std::sort(pictures.begin(), pictures.end());
     pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
     pictures_in_use_ = std::move(pictures);
-    ++pictures_in_use_changes_;
+    pictures_wanted_ = std::move(wanting_);
+    wanting_.clear();
 }
 
 Node* Engine::find(std::string_view path) const {

@@ -59,9 +59,12 @@ public:
     void room_in_use(const Node& room);
     // Whether the frame just run brought a room into use.
     bool loading_frame() const { return loading_at_ == frames_run_; }
-    // The pictures that the rooms in use may show, and how many times the set has changed.
+    // The pictures that the rooms in use may show.
     const std::vector<std::string>& pictures_in_use() const { return pictures_in_use_; }
-    std::uint64_t pictures_in_use_changes() const { return pictures_in_use_changes_; }
+    // A picture that the room being built will show soon, whatever its size: read ahead
+    // with the room's own. Named before `room_in_use`.
+    void want_picture(std::string name) { wanting_.push_back(std::move(name)); }
+    const std::vector<std::string>& pictures_wanted() const { return pictures_wanted_; }
 
     void bury(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
 
@@ -78,7 +81,7 @@ private:
     std::uint64_t frames_run_ = 0;
     std::uint64_t loading_at_ = 0;
     std::vector<std::string> pictures_in_use_;
-    std::uint64_t pictures_in_use_changes_ = 0;
+    std::vector<std::string> wanting_, pictures_wanted_;
 };
 
 }  // namespace engine

@@ -83,6 +83,8 @@ void game_room::level_introduce_light(int kind) {
     auto opener = std::make_unique<engine::Node>("LightIntroduction");
     opener->attach_behaviour<light_introduction>(g).Kind = kind;
     add_to_level(std::move(opener));
+    // Its page opens as the doors do: read behind them.
+    engine().want_picture(at<engine::Sprite>("Game_room/GameInterface/HintInterface/HintContent").texture());
 }
 
 void game_room::level_view_for_navigate(Vec2 ViewPosition, Vec2 View, float ViewLength, Vec2 ToPosition) {

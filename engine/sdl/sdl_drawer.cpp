@@ -32,6 +32,7 @@ constexpr std::size_t kMaxTurners = 8;
 // frames is let go (its copies stay); it is read again if it is wanted.
 constexpr long long kMinReleasedBytes = 256LL << 10;
 constexpr long long kReleaseEvery = 300;
+constexpr long long kMinUnheldBytes = 4LL << 20;
 // Faded copies are kept by steps of this many alpha levels, for small pictures only (the
 // agent and its dash trail): a large one fades once, where a copy would cost as much as
 // the fade.
@@ -56,6 +57,8 @@ long long texture_bytes(int w, int h) { return 4LL * w * h; }
 
 // Large enough to be let go when it is not wanted.
 bool large(int w, int h) { return texture_bytes(w, h) >= kMinReleasedBytes; }
+// Too large to be held for a room that may never show it.
+bool largest(int w, int h) { return texture_bytes(w, h) >= kMinUnheldBytes; }
 
 void release(SDL_Texture*& texture, SDL_Surface*& pixels) {
     if (texture) SDL_DestroyTexture(texture);
@@ -128,14 +131,20 @@ SdlDrawer::Picture& SdlDrawer::picture(const std::string& name) {
     return picture;
 }
 
-void SdlDrawer::use_pictures(const std::vector<std::string>& names) {
-    if (names == in_use_) return;
+void SdlDrawer::use_pictures(const std::vector<std::string>& names, const std::vector<std::string>& wanted) {
+    if (names == in_use_ && wanted == wanted_) return;
     in_use_ = names;
+    wanted_ = wanted;
     rooms_changed_ = true;
-    for (auto& [name, picture] : pictures_) picture.in_use = false;
+    for (auto& [name, picture] : pictures_) picture.in_use = picture.wanted = false;
     for (const std::string& name : names) {
         Picture& p = picture(name);
-        p.in_use = true;
+        p.in_use = !largest(p.w, p.h);
+        if (p.in_use) texture(p);
+    }
+    for (const std::string& name : wanted) {
+        Picture& p = picture(name);
+        p.wanted = true;
         texture(p);
     }
 }
@@ -149,7 +158,7 @@ void SdlDrawer::release_unused_pictures() {
 
 void SdlDrawer::release_left_behind() {
     for (auto& [name, picture] : pictures_) {
-        if (picture.in_use || picture.used_at == frame_ || !large(picture.w, picture.h)) continue;
+        if (picture.in_use || picture.wanted || picture.used_at == frame_ || !large(picture.w, picture.h)) continue;
         release(picture.texture, picture.pixels);
     }
 }
