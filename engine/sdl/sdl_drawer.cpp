@@ -149,9 +149,14 @@ void SdlDrawer::use_pictures(const std::vector<std::string>& names, const std::v
     }
 }
 
+bool SdlDrawer::holds(const std::string& picture) const {
+    const auto it = pictures_.find(picture);
+    return it != pictures_.end() && (it->second.pixels || it->second.texture);
+}
+
 void SdlDrawer::release_unused_pictures() {
     for (auto& [name, picture] : pictures_) {
-        if (picture.in_use || frame_ - picture.used_at < kReleaseEvery || !large(picture.w, picture.h)) continue;
+        if (picture.wanted || frame_ - picture.used_at < kReleaseEvery || !large(picture.w, picture.h)) continue;
         release(picture.texture, picture.pixels);
     }
 }

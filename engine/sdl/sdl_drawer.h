@@ -35,13 +35,15 @@ public:
     // The world from `world_top_left` at `pixels_per_unit`, into an output of `output_size`
     // pixels (what lies beyond is culled).
     void draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size);
-    // The pictures that the rooms in use may show, and those they will show soon. The ones
-    // not held yet are read now, on the loading frame that brings their room in, rather
-    // than on the frame that first shows one; while in use, none but the largest is let go
-    // for being idle. The largest (a strip of pages, a light of 1024 x 1024) are read ahead
-    // only when wanted soon. Large ones that the rooms left behind go once this frame is
-    // drawn.
+    // The pictures that the rooms in use may show, and those they will show. The ones not
+    // held yet are read now, on the loading frame that brings their room in, rather than
+    // on the frame that first shows one; the idle rule lets them go as any other, but
+    // those wanted stay while wanted. The largest (a strip of pages, a light of 1024 x
+    // 1024) are read only where wanted. Large ones that the rooms left behind go once this
+    // frame is drawn.
     void use_pictures(const std::vector<std::string>& names, const std::vector<std::string>& wanted);
+    // Whether the picture's pixels or full-size texture are held now.
+    bool holds(const std::string& picture) const;
     // Pixel density of the output against the view, for sharp text on high-DPI screens.
     void set_text_scale(float scale) { text_scale_ = scale; }
 
@@ -55,8 +57,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;  // none where the file could not be read
         long long used_at = 0;  // the frame it last made a copy or was drawn
-        bool in_use = false;  // named by the rooms in use, and held for them
-        bool wanted = false;  // to be shown soon
+        bool in_use = false;  // named by the rooms in use
+        bool wanted = false;  // to be shown by the rooms in use
         bool opaque = false;
         // Every pixel the same: drawn as a fill.
         bool uniform = false;
