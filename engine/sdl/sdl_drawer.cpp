@@ -32,7 +32,7 @@ constexpr std::size_t kMaxTurners = 8;
 // frames is let go (its copies stay); it is read again if it is wanted.
 constexpr long long kMinReleasedBytes = 256LL << 10;
 constexpr long long kReleaseEvery = 300;
-constexpr long long kMinUnheldBytes = 4LL << 20;
+constexpr long long kMinIdleReleasedInUseBytes = 2LL << 20;
 // Faded copies are kept by steps of this many alpha levels, for small pictures only (the
 // agent and its dash trail): a large one fades once, where a copy would cost as much as
 // the fade.
@@ -57,8 +57,9 @@ long long texture_bytes(int w, int h) { return 4LL * w * h; }
 
 // Large enough to be let go when it is not wanted.
 bool large(int w, int h) { return texture_bytes(w, h) >= kMinReleasedBytes; }
-// Too large to be held for a room that may never show it.
-bool largest(int w, int h) { return texture_bytes(w, h) >= kMinUnheldBytes; }
+// Small enough to be held, idle, while a room in use names it (a panel, a mark): the few
+// that come back in every level.
+bool held_for_rooms(int w, int h) { return texture_bytes(w, h) < kMinIdleReleasedInUseBytes; }
 
 void release(SDL_Texture*& texture, SDL_Surface*& pixels) {
     if (texture) SDL_DestroyTexture(texture);
@@ -138,9 +139,13 @@ void SdlDrawer::use_pictures(const std::vector<std::string>& names, const std::v
     rooms_changed_ = true;
     for (auto& [name, picture] : pictures_) picture.in_use = picture.wanted = false;
     for (const std::string& name : names) {
-        Picture& p = picture(name);
-        p.in_use = !largest(p.w, p.h);
-        if (p.in_use) texture(p);
+        // One never shown is read when it first shows; one that has come back is read now,
+        // and held while named if it is small enough.
+        const auto it = pictures_.find(name);
+        if (it == pictures_.end()) continue;
+        Picture& p = it->second;
+        p.in_use = true;
+        if (held_for_rooms(p.w, p.h)) texture(p);
     }
     for (const std::string& name : wanted) {
         Picture& p = picture(name);
@@ -156,7 +161,10 @@ bool SdlDrawer::holds(const std::string& picture) const {
 
 void SdlDrawer::release_unused_pictures() {
     for (auto& [name, picture] : pictures_) {
-        if (picture.wanted || frame_ - picture.used_at < kReleaseEvery || !large(picture.w, picture.h)) continue;
+        if (picture.wanted || (picture.in_use && held_for_rooms(picture.w, picture.h)) ||
+            frame_ - picture.used_at < kReleaseEvery || !large(picture.w, picture.h)) {
+            continue;
+        }
         release(picture.texture, picture.pixels);
     }
 }

@@ -220,17 +220,25 @@ private:
 TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
     const struct {
         engine::DrawList shown;
-        std::vector<std::string> in_use, wanted;
+        bool shown_before;  // else wanted by the room
     } cases[] = {
-        {one("Panel.png", {900.0f, 460.0f}), {"Panel.png", "PanelWide.png"}, {}},
-        {one("ProgressRing.png", {180.0f, 180.0f}, 20, 7), {"ProgressRing.png"}, {}},
+        {one("Panel.png", {900.0f, 460.0f}), true},
+        {one("ButtonBase.png", {300.0f, 90.0f}, 2, 1), true},
         // A page of the hint strip, wanted for the level being built.
-        {one("HintPages.png", {900.0f, 400.0f}, 12, 3), {"HintPages.png"}, {"HintPages.png"}},
+        {one("HintPages.png", {900.0f, 400.0f}, 12, 3), false},
     };
     for (const auto& c : cases) {
         const std::string& name = c.shown.front().texture;
         engine::SdlDrawer& ahead = new_drawer();
-        ahead.use_pictures(c.in_use, c.wanted);
+        if (c.shown_before) {
+            frame(ahead, c.shown);
+            ahead.use_pictures({"Wall.png"}, {});
+            frame(ahead);
+            ASSERT_FALSE(ahead.holds(name)) << name << " goes with the room left behind";
+            ahead.use_pictures({"Wall.png", name}, {});
+        } else {
+            ahead.use_pictures({name}, {name});
+        }
         EXPECT_TRUE(ahead.holds(name)) << name << " is read behind the doors";
         frame(ahead);
         EXPECT_TRUE(ahead.holds(name)) << name << " is held for the frame that shows it";
@@ -238,36 +246,46 @@ TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
     }
 }
 
-TEST_F(SdlDrawerPicturesAhead, WhatTheRoomsInUseDoNotNameIsLetGo) {
+TEST_F(SdlDrawerPicturesAhead, WhatTheRoomsInUseDoNotHoldIsLetGo) {
     engine::SdlDrawer& drawer = new_drawer();
-    drawer.use_pictures({"MenuBackground.png", "Panel.png"}, {});
-    frame(drawer, one("MenuBackground.png", {1200.0f, 540.0f}));
+    drawer.use_pictures({"MenuBackground.png", "Panel.png", "StoryHint.png", "HintPages.png"}, {});
+    engine::DrawList shown = one("MenuBackground.png", {1200.0f, 540.0f});
+    shown.push_back(one("Panel.png", {900.0f, 460.0f}).front());
+    shown.push_back(one("StoryHint.png", {900.0f, 460.0f}, 2).front());
+    frame(drawer, shown);
+    EXPECT_FALSE(drawer.holds("HintPages.png")) << "never shown, it is read when it first shows";
+
     // A room is built behind the doors: the other room's background goes once that frame
-    // is drawn; a strip too large to hold for a room that may never show it is not kept.
+    // is drawn.
     drawer.use_pictures({"HintPages.png", "Panel.png", "StoryHint.png"}, {});
     EXPECT_TRUE(drawer.holds("MenuBackground.png")) << "until the frame is drawn";
     frame(drawer);
     EXPECT_FALSE(drawer.holds("MenuBackground.png"));
     EXPECT_FALSE(drawer.holds("HintPages.png"));
-    EXPECT_TRUE(drawer.holds("Panel.png"));
-    EXPECT_TRUE(drawer.holds("StoryHint.png"));
 
-    // The next room names none of them: they go with its loading frame, but for the
-    // pages it wants.
+    // Five seconds idle: a panel that the room names stays, a larger picture goes.
+    for (int i = 0; i < 299; ++i) frame(drawer);
+    EXPECT_TRUE(drawer.holds("StoryHint.png")) << "shown within the last five seconds";
+    for (int i = 0; i < 301; ++i) frame(drawer);
+    EXPECT_FALSE(drawer.holds("StoryHint.png"));
+    EXPECT_TRUE(drawer.holds("Panel.png"));
+
+    // The next room names none of them: they go with its loading frame, but for the pages
+    // it wants, which stay however long they wait.
     drawer.use_pictures({"Wall.png"}, {"HintPages.png"});
     frame(drawer);
     EXPECT_FALSE(drawer.holds("Panel.png"));
-    EXPECT_FALSE(drawer.holds("StoryHint.png"));
+    EXPECT_TRUE(drawer.holds("HintPages.png"));
+    for (int i = 0; i < 600; ++i) frame(drawer);
     EXPECT_TRUE(drawer.holds("HintPages.png"));
 
-    // A large picture idle for five seconds goes; the wanted pages stay however long they
-    // wait.
-    frame(drawer, one("MenuBackground.png", {1200.0f, 540.0f}));
-    for (int i = 0; i < 299; ++i) frame(drawer);
-    EXPECT_TRUE(drawer.holds("MenuBackground.png")) << "drawn within the last five seconds";
-    for (int i = 0; i < 301; ++i) frame(drawer);
-    EXPECT_FALSE(drawer.holds("MenuBackground.png"));
-    EXPECT_TRUE(drawer.holds("HintPages.png"));
+    // Back in the first room: the panel that came back is read behind the doors, the
+    // larger picture when it shows; the pages no room wants go.
+    drawer.use_pictures({"Panel.png", "StoryHint.png"}, {});
+    EXPECT_TRUE(drawer.holds("Panel.png"));
+    EXPECT_FALSE(drawer.holds("StoryHint.png"));
+    frame(drawer);
+    EXPECT_FALSE(drawer.holds("HintPages.png"));
 }
 
 }  // namespace
