@@ -373,7 +373,13 @@ SDL_Texture* SdlDrawer::make_copy(const KeptTextures::Key& key, SDL_Texture* fro
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(from, alpha);
     const SDL_Rect dst{(box_w - drawn_w) / 2, (box_h - drawn_h) / 2, drawn_w, drawn_h};
-    SDL_RenderCopyEx(renderer_, from, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    // Unturned, a plain copy: SDL's turning copy scales through temporary pictures even
+    // by no angle (a hint page: 10 ms against 2).
+    if (degrees == 0.0) {
+        SDL_RenderCopy(renderer_, from, &src, &dst);
+    } else {
+        SDL_RenderCopyEx(renderer_, from, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    }
     SDL_SetTextureBlendMode(from, from_blend);
     SDL_SetTextureAlphaMod(from, 255);
     SDL_SetRenderTarget(renderer_, target);
