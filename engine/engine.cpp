@@ -49,6 +49,12 @@ void Engine::room_in_use(const Node& room) {
     wanting_.clear();
 }
 
+void Engine::want_picture(const std::string& name) {
+    // Levels built without a transition (a headless play's restarts) never take the list:
+    // it names each picture once.
+    if (std::find(wanting_.begin(), wanting_.end(), name) == wanting_.end()) wanting_.push_back(name);
+}
+
 Node* Engine::find(std::string_view path) const {
     if (!root_) return nullptr;
     const auto slash = path.find('/');
