@@ -16,6 +16,7 @@
 #include "app/run_plan.h"
 #include "drive/harness.h"
 #include "drive/touch_script.h"
+#include "engine/sdl/renderer_output.h"
 #include "engine/sdl/sdl_drawer.h"
 #include "engine/sdl/sdl_offscreen.h"
 #include "game/level_catalogue.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int kLevels = 30;
 constexpr int kStandingFrames = 300;
+// A frame at 60 Hz.
+constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 
 bool in_window() {
     const char* wanted = std::getenv("BLINDSPOT_BENCH_WINDOW");
@@ -70,7 +73,7 @@ public:
             return;
         }
         SDL_PumpEvents();
-        drawer_->draw(engine.draw_list(), engine.view_centre());
+        engine::draw_view(engine, {}, *drawer_);
         SDL_RenderPresent(renderer_);
     }
 
@@ -102,13 +105,21 @@ public:
             worst_ = took.count();
             worst_at_ = ms_.size();
         }
+        if (took.count() > kFrameBudgetMs) ++over_budget_;
         ms_.push_back(took.count());
         cpu_ms_.push_back(cpu);
+    }
+    // Loading frames (the first, and each room brought in behind the closed doors) stand
+    // apart from the frames of play.
+    void report_worst(benchmark::State& state, const std::string& prefix) const {
+        state.counters[prefix + "frames"] = double(ms_.size());
+        state.counters[prefix + "worst_ms"] = ms_.empty() ? 0.0 : *std::max_element(ms_.begin(), ms_.end());
     }
     void report(benchmark::State& state) {
         if (ms_.empty()) return;
         state.counters["worst_frame"] = double(worst_at_);
         state.counters["frames"] = double(ms_.size());
+        state.counters["over_60hz"] = double(over_budget_);
         summarise(state, ms_, "");
         summarise(state, cpu_ms_, "cpu_");
     }
@@ -124,6 +135,7 @@ private:
 
     std::vector<double> ms_, cpu_ms_;
     double worst_ = 0.0;
+    int over_budget_ = 0;
     std::size_t worst_at_ = 0;
 };
 
@@ -150,7 +162,7 @@ std::string play_replay(int level, const blindspot::TouchScript& script, Draw&& 
 
 // Every frame of the level's golden replay. A first pass draws it all untimed, so that
 // the pictures and texts are loaded: the frames timed are the level's own, not the
-// loading of its files.
+// loading of its files. The loading frames of the timed pass are timed apart.
 void along_replay(benchmark::State& state, int level) {
     std::string error;
     auto script = blindspot::load_touch_script(replay_file(level), error);
@@ -168,15 +180,16 @@ void along_replay(benchmark::State& state, int level) {
         target.draw(h.engine());
     });
     for (auto _ : state) {
-        FrameTimes times;
+        FrameTimes times, loading;
         if (error.empty()) {
             error = play_replay(level, *script, [&](blindspot::Harness& h) {
                 h.frames(1);
-                times.time([&] { target.draw(h.engine()); });
+                (h.engine().loading_frame() ? loading : times).time([&] { target.draw(h.engine()); });
             });
         }
         if (!error.empty()) state.SkipWithError(error.c_str());
         times.report(state);
+        loading.report_worst(state, "loading_");
     }
 }
 
@@ -229,6 +242,85 @@ void register_level_benchmarks() {
 const bool registered = (register_level_benchmarks(), true);
 
 }  // namespace
+
+// Runs frames until `done` holds, `limit` of them at most.
+template <typename Done>
+void run_until(blindspot::Harness& h, Done&& done, int limit = 600) {
+    for (int i = 0; i < limit && !done(); ++i) h.frames(1);
+}
+
+bool settled_in(blindspot::Harness& h, const char* room) {
+    return !h.g().RoomIsSwap && h.node(room).self_visible();
+}
+
+// A new player's way through every menu: the first-start notice, the lobby and its
+// settings, the level map with its opening story, level 1 with its hint pages, the pause
+// panel and its map, and back to the level map.
+void menu_tour(blindspot::Harness& h) {
+    run_until(h, [&] { return settled_in(h, "Start_room"); });
+    h.frames(60);
+    h.press({300.0f, 500.0f});
+    run_until(h, [&] { return h.node("Start_room/GamePrivacy").position().y == -2430.0f; });
+    h.release();
+    h.frames(1);
+    h.press({300.0f, 500.0f});
+    h.frames(1);
+    h.release();
+    h.frames(30);
+    h.tap("press_area");
+    run_until(h, [&] { return settled_in(h, "Lobby_room"); });
+    h.frames(30);
+    h.tap("lobby_settings");
+    h.frames(60);
+    h.tap("right_corner_button");
+    h.frames(30);
+    h.tap("lobby_start");
+    run_until(h, [&] { return settled_in(h, "LevelSelection_room"); });
+    h.frames(60);
+    h.tap("story_button");
+    h.frames(30);
+    h.tap("button_level_1");
+    h.frames(30);
+    h.tap("level_start_button");
+    run_until(h, [&] { return settled_in(h, "Game_room"); });
+    h.frames(60);
+    h.tap("game_hint_button");
+    h.frames(30);
+    h.tap("pause_button");
+    h.frames(30);
+    h.tap("game_node_map_button");
+    h.frames(60);
+    h.tap("game_map_close_button");
+    h.frames(30);
+    h.tap("game_node_exit_button");
+    run_until(h, [&] { return settled_in(h, "LevelSelection_room"); });
+    h.frames(60);
+}
+
+// Every frame of the menu tour, the second time round (the first loads the pictures).
+static void BM_DrawnFrameMenus(benchmark::State& state) {
+    DrawTarget target;
+    if (!target.ok()) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        blindspot::Harness h;
+        h.set_frame_observer([&](double) { target.draw(h.engine()); });
+        menu_tour(h);
+    }
+    for (auto _ : state) {
+        FrameTimes times, loading;
+        blindspot::Harness h;
+        h.set_frame_observer([&](double) {
+            (h.engine().loading_frame() ? loading : times).time([&] { target.draw(h.engine()); });
+        });
+        menu_tour(h);
+        times.report(state);
+        loading.report_worst(state, "loading_");
+    }
+}
+BENCHMARK(BM_DrawnFrameMenus)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first-start privacy notice, with its backdrop over the start screen.
 static void BM_DrawnFrameNotice(benchmark::State& state) {

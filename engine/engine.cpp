@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sprite.h"
+
 namespace engine {
 
 Engine::Engine(std::unique_ptr<AudioBackend> audio) : audio_(std::move(audio)) {}
@@ -21,7 +23,36 @@ Node& Engine::set_root(std::unique_ptr<Node> root) {
     root_->enter_tree(this);
     root_->refresh_state();
     root_->run_set_ups();
+    // The first frame draws whatever the tree shows first, read as it comes.
+    loading_at_ = frames_run_ + 1;
     return *root_;
+}
+
+namespace {
+
+void collect_pictures(const Node& node, std::vector<std::string>& out) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) out.push_back(sprite->texture());
+    for (const auto& child : node.children()) collect_pictures(*child, out);
+}
+
+}  // namespace
+
+void Engine::room_in_use(const Node& room) {
+    // The frame being run, or the first one where the tree is set before any.
+    loading_at_ = frames_run_ + 1;
+    std::vector<std::string> pictures;
+    collect_pictures(room, pictures);
+    std::sort(pictures.begin(), pictures.end());
+    pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+    pictures_in_use_ = std::move(pictures);
+    pictures_wanted_ = std::move(wanting_);
+    wanting_.clear();
+}
+
+void Engine::want_picture(const std::string& name) {
+    // Levels built without a transition (a headless play's restarts) never take the list:
+    // it names each picture once.
+    if (std::find(wanting_.begin(), wanting_.end(), name) == wanting_.end()) wanting_.push_back(name);
 }
 
 Node* Engine::find(std::string_view path) const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,19 @@ public:
     bool quit_requested() const { return quit_requested_; }
     std::uint64_t frames_run() const { return frames_run_; }
 
+    // A room built behind the closed doors of a transition comes into use: its frame is a
+    // loading frame, and the pictures of its sprites, hidden panels, pages and marks
+    // included, are named for a renderer to read ahead of their showing.
+    void room_in_use(const Node& room);
+    // Whether the frame just run brought a room into use, or is the first.
+    bool loading_frame() const { return loading_at_ == frames_run_; }
+    // The pictures that the rooms in use may show.
+    const std::vector<std::string>& pictures_in_use() const { return pictures_in_use_; }
+    // A picture that the room being built will show soon, whatever its size: read ahead
+    // with the room's own. Named before `room_in_use`.
+    void want_picture(const std::string& name);
+    const std::vector<std::string>& pictures_wanted() const { return pictures_wanted_; }
+
     void bury(std::unique_ptr<Node> node) { graveyard_.push_back(std::move(node)); }
 
 private:
@@ -65,6 +79,9 @@ private:
     std::vector<std::unique_ptr<Node>> graveyard_;
     bool quit_requested_ = false;
     std::uint64_t frames_run_ = 0;
+    std::uint64_t loading_at_ = 0;
+    std::vector<std::string> pictures_in_use_;
+    std::vector<std::string> wanting_, pictures_wanted_;
 };
 
 }  // namespace engine

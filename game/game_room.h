@@ -57,6 +57,8 @@ public:
     // The page that brings in a kind of light, at this build, for a player who has not
     // seen it yet.
     void level_introduce_light(int kind);
+    // The hint pages, which this level may open: read with the level.
+    void want_hint_pages();
 
     // Places MissionPointer: above a target in view, else at the view's edge towards it.
     void level_view_for_navigate(Vec2 ViewPosition, Vec2 View, float ViewLength, Vec2 ToPosition);

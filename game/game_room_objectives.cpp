@@ -77,12 +77,19 @@ void game_room::level_set_hint(Vec2 Position, int HintContentIndex) {
     add_picture(*area, "Sprite", "HelpHint.png", {1000.0f, 1000.0f});
     area->attach_behaviour<game_hint_touchable>(g).HintIndex = HintContentIndex;
     add_to_level(std::move(area));
+    want_hint_pages();
+}
+
+void game_room::want_hint_pages() {
+    // A page opens as the doors do, or where the agent steps: read behind the doors.
+    engine().want_picture(at<engine::Sprite>("Game_room/GameInterface/HintInterface/HintContent").texture());
 }
 
 void game_room::level_introduce_light(int kind) {
     auto opener = std::make_unique<engine::Node>("LightIntroduction");
     opener->attach_behaviour<light_introduction>(g).Kind = kind;
     add_to_level(std::move(opener));
+    want_hint_pages();
 }
 
 void game_room::level_view_for_navigate(Vec2 ViewPosition, Vec2 View, float ViewLength, Vec2 ToPosition) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/physics_bodies.h"
 #include "state/global_variable_scope.h"
@@ -27,11 +28,19 @@ void RoomTransition::advance(double delta) {
         g_.PlayerTemporary = true;
         return;
     }
-    g_.RoomSwapTime += std::min(delta, kMaxSwapStep);
     // Sixtieths of a second do not add up exactly: 30 frames must reach 0.5.
+    const double before = g_.RoomSwapTime + 1e-9;
+    g_.RoomSwapTime += std::min(delta, kMaxSwapStep);
     const double t = g_.RoomSwapTime + 1e-9;
     engine::Node* source = g_.RoomSwapSource;
     engine::Node* destination = g_.RoomSwapDestination;
+    // Behind the closed doors the destination is ready, its level built: what it may show
+    // is read then, not on the frame that shows it.
+    const auto in_use_behind_doors = [&] {
+        if (before < 0.25 && t >= 0.25 && destination && destination->engine()) {
+            destination->engine()->room_in_use(*destination);
+        }
+    };
     const auto end_transition = [this] {
         g_.RoomIsSwap = false;
         g_.PlayerRestart = false;
@@ -49,6 +58,7 @@ void RoomTransition::advance(double delta) {
             end_transition();
         } else if (t >= 0.25 && !g_.PlayerRestart && !g_.PlayerRestarted) {
             build_level();
+            in_use_behind_doors();
         } else if (t < 0.25) {
             g_.PlayerRestart = false;
             g_.PlayerRestarted = false;
@@ -74,6 +84,7 @@ void RoomTransition::advance(double delta) {
         } else if (destination == rooms_.LevelSelection_room) {
             destination->set_suspended(false);
         }
+        in_use_behind_doors();
     } else {
         g_.PlayerRestart = false;
         g_.PlayerRestarted = false;

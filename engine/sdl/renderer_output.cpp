@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/engine.h"
 #include "engine/sdl/sdl_drawer.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace engine {
 void draw_view(const Engine& engine, const DrawList& overlay, SdlDrawer& drawer) {
     DrawList items = engine.draw_list();
     items.insert(items.end(), overlay.begin(), overlay.end());
+    drawer.use_pictures(engine.pictures_in_use(), engine.pictures_wanted());
     drawer.draw(items, engine.view_centre());
 }
 

@@ -32,6 +32,7 @@ constexpr std::size_t kMaxTurners = 8;
 // frames is let go (its copies stay); it is read again if it is wanted.
 constexpr long long kMinReleasedBytes = 256LL << 10;
 constexpr long long kReleaseEvery = 300;
+constexpr long long kMinIdleReleasedInUseBytes = 2LL << 20;
 // Faded copies are kept by steps of this many alpha levels, for small pictures only (the
 // agent and its dash trail): a large one fades once, where a copy would cost as much as
 // the fade.
@@ -53,6 +54,19 @@ SDL_Rect whole_of(SDL_Texture* texture) {
 }
 
 long long texture_bytes(int w, int h) { return 4LL * w * h; }
+
+// Large enough to be let go when it is not wanted.
+bool large(int w, int h) { return texture_bytes(w, h) >= kMinReleasedBytes; }
+// Small enough to be held, idle, while a room in use names it (a panel, a mark): the few
+// that come back in every level.
+bool held_for_rooms(int w, int h) { return texture_bytes(w, h) < kMinIdleReleasedInUseBytes; }
+
+void release(SDL_Texture*& texture, SDL_Surface*& pixels) {
+    if (texture) SDL_DestroyTexture(texture);
+    if (pixels) SDL_FreeSurface(pixels);
+    texture = nullptr;
+    pixels = nullptr;
+}
 
 // Walks the pixels of a 32-bit surface.
 template <typename Visit>
@@ -118,13 +132,47 @@ SdlDrawer::Picture& SdlDrawer::picture(const std::string& name) {
     return picture;
 }
 
+void SdlDrawer::use_pictures(const std::vector<std::string>& names, const std::vector<std::string>& wanted) {
+    if (names == in_use_ && wanted == wanted_) return;
+    in_use_ = names;
+    wanted_ = wanted;
+    rooms_changed_ = true;
+    for (auto& [name, picture] : pictures_) picture.in_use = picture.wanted = false;
+    for (const std::string& name : names) {
+        // One never shown is read when it first shows; one that has come back is read now,
+        // and held while named if it is small enough.
+        const auto it = pictures_.find(name);
+        if (it == pictures_.end()) continue;
+        Picture& p = it->second;
+        p.in_use = true;
+        if (held_for_rooms(p.w, p.h)) texture(p);
+    }
+    for (const std::string& name : wanted) {
+        Picture& p = picture(name);
+        p.wanted = true;
+        texture(p);
+    }
+}
+
+bool SdlDrawer::holds(const std::string& picture) const {
+    const auto it = pictures_.find(picture);
+    return it != pictures_.end() && (it->second.pixels || it->second.texture);
+}
+
 void SdlDrawer::release_unused_pictures() {
     for (auto& [name, picture] : pictures_) {
-        if (frame_ - picture.used_at < kReleaseEvery || texture_bytes(picture.w, picture.h) < kMinReleasedBytes) continue;
-        if (picture.texture) SDL_DestroyTexture(picture.texture);
-        if (picture.pixels) SDL_FreeSurface(picture.pixels);
-        picture.texture = nullptr;
-        picture.pixels = nullptr;
+        if (picture.wanted || (picture.in_use && held_for_rooms(picture.w, picture.h)) ||
+            frame_ - picture.used_at < kReleaseEvery || !large(picture.w, picture.h)) {
+            continue;
+        }
+        release(picture.texture, picture.pixels);
+    }
+}
+
+void SdlDrawer::release_left_behind() {
+    for (auto& [name, picture] : pictures_) {
+        if (picture.in_use || picture.wanted || picture.used_at == frame_ || !large(picture.w, picture.h)) continue;
+        release(picture.texture, picture.pixels);
     }
 }
 
@@ -187,6 +235,8 @@ void SdlDrawer::draw_region(const DrawList& items, Vec2 world_top_left, float pi
                 break;
         }
     }
+    if (rooms_changed_) release_left_behind();
+    rooms_changed_ = false;
 }
 
 std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec2 centre) {
@@ -234,7 +284,11 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
     if (!tex) return 0;
     SDL_SetTextureBlendMode(tex, p.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(tex, a);
-    SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    if (!turned) {
+        copy_visible_part(tex, src, dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, tex, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    }
     return 0;
 }
 
@@ -319,7 +373,13 @@ SDL_Texture* SdlDrawer::make_copy(const KeptTextures::Key& key, SDL_Texture* fro
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
     SDL_SetTextureAlphaMod(from, alpha);
     const SDL_Rect dst{(box_w - drawn_w) / 2, (box_h - drawn_h) / 2, drawn_w, drawn_h};
-    SDL_RenderCopyEx(renderer_, from, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    // Unturned, a plain copy: SDL's turning copy scales through temporary pictures even
+    // by no angle (a hint page: 10 ms against 2).
+    if (degrees == 0.0) {
+        SDL_RenderCopy(renderer_, from, &src, &dst);
+    } else {
+        SDL_RenderCopyEx(renderer_, from, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    }
     SDL_SetTextureBlendMode(from, from_blend);
     SDL_SetTextureAlphaMod(from, 255);
     SDL_SetRenderTarget(renderer_, target);
@@ -393,6 +453,29 @@ SDL_Texture* SdlDrawer::scratch(int w, int h) {
     scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_, scratch_h_);
     if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
     return scratch_;
+}
+
+void SdlDrawer::copy_visible_part(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    // The software renderer scales a picture that reaches past the output whole, into a
+    // temporary picture of its drawn size, before it clips it: for the level map, 50 MB
+    // a frame. Only the source pixels that land in the output are copied, whole ones, so
+    // that the scale stays the same.
+    const float out_w = output_size_.x, out_h = output_size_.y;
+    const bool beyond = dst.x < 0.0f || dst.y < 0.0f || dst.x + dst.w > out_w || dst.y + dst.h > out_h;
+    if (!beyond || (dst.w == float(src.w) && dst.h == float(src.h))) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    const float per_x = float(src.w) / dst.w, per_y = float(src.h) / dst.h;
+    const int x0 = std::max(0, int(std::floor((0.0f - dst.x) * per_x)));
+    const int y0 = std::max(0, int(std::floor((0.0f - dst.y) * per_y)));
+    const int x1 = std::min(src.w, int(std::ceil((out_w - dst.x) * per_x)));
+    const int y1 = std::min(src.h, int(std::ceil((out_h - dst.y) * per_y)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect part{src.x + x0, src.y + y0, x1 - x0, y1 - y0};
+    const SDL_FRect onto{dst.x + float(x0) / per_x, dst.y + float(y0) / per_y, float(x1 - x0) / per_x,
+                         float(y1 - y0) / per_y};
+    SDL_RenderCopyF(renderer_, texture, &part, &onto);
 }
 
 void SdlDrawer::copy_unscaled(SDL_Texture* texture, const SDL_Rect& src, float left, float top) {

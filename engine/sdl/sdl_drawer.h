@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/sdl/kept_textures.h"
@@ -14,6 +15,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
@@ -33,6 +35,15 @@ public:
     // The world from `world_top_left` at `pixels_per_unit`, into an output of `output_size`
     // pixels (what lies beyond is culled).
     void draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size);
+    // The pictures that the rooms in use may show, and those they will show. On the
+    // loading frame that brings their room in, rather than on the frame that shows them,
+    // are read those wanted, and those of the smaller ones named (panels, marks) that have
+    // come back; while named, these stay however long they wait. The rest go by the idle
+    // rule as any picture. Large ones that the rooms left behind go once this frame is
+    // drawn.
+    void use_pictures(const std::vector<std::string>& names, const std::vector<std::string>& wanted);
+    // Whether the picture's pixels or full-size texture are held now.
+    bool holds(const std::string& picture) const;
     // Pixel density of the output against the view, for sharp text on high-DPI screens.
     void set_text_scale(float scale) { text_scale_ = scale; }
 
@@ -46,6 +57,8 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;  // none where the file could not be read
         long long used_at = 0;  // the frame it last made a copy or was drawn
+        bool in_use = false;  // named by the rooms in use
+        bool wanted = false;  // to be shown by the rooms in use
         bool opaque = false;
         // Every pixel the same: drawn as a fill.
         bool uniform = false;
@@ -71,8 +84,11 @@ private:
     SDL_Texture* make_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, bool scales,
                            double degrees, std::uint8_t alpha);
     void release_unused_pictures();
+    void release_left_behind();
     PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h);
     SDL_Texture* scratch(int w, int h);
+    // Copies `src` of `texture` onto `dst` (in view units), scaled: only what the output shows.
+    void copy_visible_part(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     // Copies `texture` onto whole output pixels from its top left at `left`, `top`, so that
     // the renderer's rounding lands on them and nothing is scaled.
     void copy_unscaled(SDL_Texture* texture, const SDL_Rect& src, float left, float top);
@@ -84,6 +100,8 @@ private:
     Vec2 last_view_centre_{};
     Vec2 output_size_{};
     std::map<std::string, Picture> pictures_;
+    std::vector<std::string> in_use_, wanted_;
+    bool rooms_changed_ = false;
     std::map<int, TTF_Font*> fonts_;
     struct CachedText {
         SDL_Texture* texture;

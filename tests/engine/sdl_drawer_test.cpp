@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <numbers>
 #include <vector>
 
 #include "composition/blindspot_game.h"
+#include "engine/sdl/sdl_drawer.h"
 #include "engine/sdl/sdl_offscreen.h"
 #include "support/temp_dir.h"
 
@@ -125,7 +128,7 @@ TEST_P(SdlDrawerKeptCopies, LookAsSdlScalingTurningAndFadingAtEveryDraw) {
     }
     // A dark fringe, a filled box, a wrong turn or fade or a shifted picture would be off
     // over much of the picture.
-    EXPECT_GT(lit, int(d.size.x * d.size.y) / 10);
+    EXPECT_GT(lit, int(std::min(d.size.x * d.size.y, float(side * side))) / 10);
     EXPECT_LT(far_off, lit / 100);
     // A fade or a cover a little off shows as a difference everywhere; rounding (a fill
     // blends a level apart from a copy) stays within about a level.
@@ -154,11 +157,135 @@ INSTANTIATE_TEST_SUITE_P(
         Draw{"MenuBackground.png", {300, 135}, 0, 1.0f, 400},
         Draw{"MenuBackground.png", {300, 135}, 0, 0.4f, 400}, Draw{"PanelWide.png", {300, 135}, 0, 0.6f, 400},
         // Three layers of it over the title, as the privacy notice's backdrop: one fill.
-        Draw{"PanelWide.png", {300, 135}, 0, 1.0f, 400, 3}),
+        Draw{"PanelWide.png", {300, 135}, 0, 1.0f, 400, 3},
+        // The level map, too large for a kept copy, reaching far past the output: only
+        // its part in the output is scaled.
+        Draw{"LevelMap.png", {4800, 2700}, 0, 1.0f, 900}),
     [](const ::testing::TestParamInfo<Draw>& param) {
         std::string name = std::string(param.param.picture).substr(0, std::string(param.param.picture).find('.')) + "_" +
                            std::to_string(param.index);
         return name;
     });
+
+// The drawer on an output of its own, for what it holds between frames.
+class SdlDrawerPicturesAhead : public ::testing::Test {
+protected:
+    SdlDrawerPicturesAhead() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    }
+    ~SdlDrawerPicturesAhead() override {
+        for (Output& output : outputs_) {
+            output.drawer.reset();
+            SDL_DestroyRenderer(output.renderer);
+            SDL_FreeSurface(output.surface);
+        }
+    }
+    struct Output {
+        SDL_Surface* surface;
+        SDL_Renderer* renderer;
+        std::unique_ptr<engine::SdlDrawer> drawer;
+    };
+    engine::SdlDrawer& new_drawer() {
+        Output& output = outputs_.emplace_back();
+        output.surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 500, 32, SDL_PIXELFORMAT_RGBA32);
+        output.renderer = SDL_CreateSoftwareRenderer(output.surface);
+        output.drawer = std::make_unique<engine::SdlDrawer>(output.renderer, blindspot::BlindspotGame::assets_directory());
+        return *output.drawer;
+    }
+    // One frame of `items` over the output; its pixels.
+    std::vector<Uint8> frame(engine::SdlDrawer& drawer, const engine::DrawList& items = {}) {
+        drawer.draw_region(items, {0.0f, 0.0f}, 1.0f, {1000.0f, 500.0f});
+        for (Output& output : outputs_) {
+            if (output.drawer.get() != &drawer) continue;
+            SDL_RenderFlush(output.renderer);
+            return read_rgba(output.surface);
+        }
+        return {};
+    }
+    static engine::DrawList one(const char* picture, engine::Vec2 size, int frames = 1, int at_frame = 0) {
+        engine::DrawItem item;
+        item.texture = picture;
+        item.size = size;
+        item.frames = frames;
+        item.frame = at_frame;
+        item.world = engine::Transform::make({500.0f, 250.0f}, 0.0f, {1.0f, 1.0f});
+        return {item};
+    }
+
+private:
+    std::vector<Output> outputs_;
+};
+
+TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
+    const struct {
+        engine::DrawList shown;
+        bool shown_before;  // else wanted by the room
+    } cases[] = {
+        {one("Panel.png", {900.0f, 460.0f}), true},
+        {one("ButtonBase.png", {300.0f, 90.0f}, 2, 1), true},
+        // A page of the hint strip, wanted for the level being built.
+        {one("HintPages.png", {900.0f, 400.0f}, 12, 3), false},
+    };
+    for (const auto& c : cases) {
+        const std::string& name = c.shown.front().texture;
+        engine::SdlDrawer& ahead = new_drawer();
+        if (c.shown_before) {
+            frame(ahead, c.shown);
+            ahead.use_pictures({"Wall.png"}, {});
+            frame(ahead);
+            ASSERT_FALSE(ahead.holds(name)) << name << " goes with the room left behind";
+            ahead.use_pictures({"Wall.png", name}, {});
+        } else {
+            ahead.use_pictures({name}, {name});
+        }
+        EXPECT_TRUE(ahead.holds(name)) << name << " is read behind the doors";
+        frame(ahead);
+        EXPECT_TRUE(ahead.holds(name)) << name << " is held for the frame that shows it";
+        EXPECT_EQ(frame(ahead, c.shown), frame(new_drawer(), c.shown)) << name;
+    }
+}
+
+TEST_F(SdlDrawerPicturesAhead, WhatTheRoomsInUseDoNotHoldIsLetGo) {
+    engine::SdlDrawer& drawer = new_drawer();
+    drawer.use_pictures({"MenuBackground.png", "Panel.png", "StoryHint.png", "HintPages.png"}, {});
+    engine::DrawList shown = one("MenuBackground.png", {1200.0f, 540.0f});
+    shown.push_back(one("Panel.png", {900.0f, 460.0f}).front());
+    shown.push_back(one("StoryHint.png", {900.0f, 460.0f}, 2).front());
+    frame(drawer, shown);
+    EXPECT_FALSE(drawer.holds("HintPages.png")) << "never shown, it is read when it first shows";
+
+    // A room is built behind the doors: the other room's background goes once that frame
+    // is drawn.
+    drawer.use_pictures({"HintPages.png", "Panel.png", "StoryHint.png"}, {});
+    EXPECT_TRUE(drawer.holds("MenuBackground.png")) << "until the frame is drawn";
+    frame(drawer);
+    EXPECT_FALSE(drawer.holds("MenuBackground.png"));
+    EXPECT_FALSE(drawer.holds("HintPages.png"));
+
+    // Five seconds idle: a panel that the room names stays, a larger picture goes.
+    for (int i = 0; i < 299; ++i) frame(drawer);
+    EXPECT_TRUE(drawer.holds("StoryHint.png")) << "shown within the last five seconds";
+    for (int i = 0; i < 301; ++i) frame(drawer);
+    EXPECT_FALSE(drawer.holds("StoryHint.png"));
+    EXPECT_TRUE(drawer.holds("Panel.png"));
+
+    // The next room names none of them: they go with its loading frame, but for the pages
+    // it wants, which stay however long they wait.
+    drawer.use_pictures({"Wall.png"}, {"HintPages.png"});
+    frame(drawer);
+    EXPECT_FALSE(drawer.holds("Panel.png"));
+    EXPECT_TRUE(drawer.holds("HintPages.png"));
+    for (int i = 0; i < 600; ++i) frame(drawer);
+    EXPECT_TRUE(drawer.holds("HintPages.png"));
+
+    // Back in the first room: the panel that came back is read behind the doors, the
+    // larger picture when it shows; the pages no room wants go.
+    drawer.use_pictures({"Panel.png", "StoryHint.png"}, {});
+    EXPECT_TRUE(drawer.holds("Panel.png"));
+    EXPECT_FALSE(drawer.holds("StoryHint.png"));
+    frame(drawer);
+    EXPECT_FALSE(drawer.holds("HintPages.png"));
+}
 
 }  // namespace

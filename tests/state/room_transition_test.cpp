@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "engine/storage.h"
@@ -160,3 +164,44 @@ TEST(SplashTransition, TheSplashEndingGivesOneTransitionAndSavesThatItWasSeen) {
     engine::Storage storage(h.data_dir());
     EXPECT_EQ(storage.read("Settings.data")->at(10), 1);
 }
+
+namespace {
+
+bool names(const std::vector<std::string>& pictures, const std::string& picture) {
+    return std::find(pictures.begin(), pictures.end(), picture) != pictures.end();
+}
+
+// Behind the closed doors, on one loading frame, the room brought in names what it may
+// show, its hidden panels included; a level that opens a hint page wants the pages.
+TEST_F(TransitionFixture, TheRoomBroughtInBehindTheDoorsNamesItsPicturesOnOneLoadingFrame) {
+    const struct {
+        int level;
+        std::int64_t unlock;  // 2: accomplished, so without its hint spots
+        bool opens_pages;
+    } levels[] = {{1, 2, false}, {5, 1, true}};
+    for (const auto& level : levels) {
+        go(&room(&Rooms::Game_room), &room(&Rooms::LevelSelection_room));
+        h.g().LSSLevel = level.level;
+        h.g().GameLevelUnlock[static_cast<std::size_t>(level.level - 1)] = level.unlock;
+        h.g().request_room_swap(&room(&Rooms::LevelSelection_room), &room(&Rooms::Game_room));
+        int loading_frames = 0;
+        while (h.g().RoomIsSwap) {
+            h.frames(1);
+            if (!h.engine().loading_frame()) continue;
+            ++loading_frames;
+            EXPECT_GE(h.g().RoomSwapTime + 1e-9, 0.25) << "the doors are closed";
+            EXPECT_FALSE(builds == 0) << "the level is built first";
+        }
+        EXPECT_EQ(loading_frames, 1) << "level " << level.level;
+        const auto& in_use = h.engine().pictures_in_use();
+        for (const char* picture : {"Panel.png", "ProgressRing.png", "HintPages.png", "Wall.png"}) {
+            EXPECT_TRUE(names(in_use, picture)) << picture << ", level " << level.level;
+        }
+        EXPECT_FALSE(names(in_use, "LevelMap.png")) << "the room left behind";
+        EXPECT_EQ(names(h.engine().pictures_wanted(), "HintPages.png"), level.opens_pages) << "level " << level.level;
+        h.frames(1);
+        EXPECT_FALSE(h.engine().loading_frame());
+    }
+}
+
+}  // namespace

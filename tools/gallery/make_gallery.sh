@@ -58,6 +58,7 @@ fail=$(($(tools/gallery/first_failed_frame.sh "$blindspot" 4 "$scripts/caught_le
 shot 15_caught_moment $((fail + 2)) --level 4 --script "$scripts/caught_level_4.script"
 shot 16_caught_panel_coming $((fail + 18)) --level 4 --script "$scripts/caught_level_4.script"
 shot 17_caught_panel $((fail + 60)) --level 4 --script "$scripts/caught_level_4.script"
+fail=$(($(tools/gallery/first_failed_frame.sh "$blindspot" 2 "$scripts/caught_level_2.script" 1500)))
 shot 18_caught_near_edge $((fail + 60)) --level 2 --script "$scripts/caught_level_2.script"
 fail=$(($(tools/gallery/first_failed_frame.sh "$blindspot" 5 "$scripts/caught_level_5.script")))
 shot 18_caught_by_interaction_light $((fail + 1)) --level 5 --script "$scripts/caught_level_5.script"
