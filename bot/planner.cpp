@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <tuple>
 
 #include "bot/state_index.h"
@@ -594,11 +595,17 @@ std::int32_t Planner::steps_to_finish_at_best(const AgentState& s) const {
 }
 
 std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& observed, std::int32_t deadline) const {
+    if (auto wide = plan_keeping(FlashMargin::wide, first_step, observed, deadline)) return wide;
+    return plan_keeping(FlashMargin::fallback, first_step, observed, deadline);
+}
+
+std::optional<Plan> Planner::plan_keeping(FlashMargin margin, std::int32_t first_step, const AgentState& observed,
+                                          std::int32_t deadline) const {
     // An agent seen at the very end of the route rounds to the point past its last one.
     AgentState start = observed;
     start.lattice = std::clamp(start.lattice, 0, lattice_count_ - 1);
-    if (auto wide = search(first_step, start, deadline, style_.flash_margin_ticks)) return wide;
-    return search(first_step, start, deadline, style_.fallback_flash_margin_ticks);
+    return search(first_step, start, deadline,
+                  margin == FlashMargin::wide ? style_.flash_margin_ticks : style_.fallback_flash_margin_ticks);
 }
 
 std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
@@ -623,7 +630,9 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
         std::uint32_t room;  // how many of its bucket are kept
     };
     std::vector<Ranked> ranked;
-    constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
+    // The acts worth trying in and out of stealth, in the same order: `expand` refuses the others.
+    constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide};
+    constexpr Act kStealthActs[] = {Act::stand, Act::unhide};
     struct Move {
         AgentState state;
         Act act;
@@ -639,8 +648,10 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
             // Every move from the node is made first, and the slot of each new state's key
             // fetched meanwhile; then they are looked up in order, as one by one.
             std::size_t made = 0;
-            for (const Act act : kActs) {
-                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, moves[made].state, margin)) continue;
+            const AgentState& from = nodes[static_cast<std::size_t>(at)].state;
+            const std::span<const Act> acts = from.status != 0 ? std::span<const Act>(kStealthActs) : std::span<const Act>(kActs);
+            for (const Act act : acts) {
+                if (!expand(step, from, act, moves[made].state, margin)) continue;
                 moves[made].act = act;
                 moves[made].key = key_of(moves[made].state);
                 best.prefetch(moves[made].key);

@@ -96,8 +96,13 @@ public:
 
     const Route& route() const { return route_; }
     // The quickest plan found from `start` at step `first_step` that ends before step
-    // `deadline`, if any.
+    // `deadline`, if any: keeping the style's margin from interaction flashes, or where that
+    // finds none, its narrower fallback margin.
     std::optional<Plan> plan(std::int32_t first_step, const AgentState& start, std::int32_t deadline) const;
+    enum class FlashMargin { wide, fallback };
+    // The same with the one margin.
+    std::optional<Plan> plan_keeping(FlashMargin margin, std::int32_t first_step, const AgentState& start,
+                                     std::int32_t deadline) const;
     // The planner's number for the room's light `room_index` when it lies near the
     // route and is an interaction light; -1 otherwise.
     int interaction_id(std::size_t room_index) const;
