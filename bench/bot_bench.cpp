@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bot/crew.h"
 #include "bot/planner.h"
 #include "bot/route.h"
+#include "bot/way_choice.h"
 #include "drive/harness.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
@@ -33,5 +35,32 @@ void BM_BotFirstPlan(benchmark::State& state) {
     if (!found) state.SkipWithError("no plan found");
 }
 BENCHMARK(BM_BotFirstPlan)->Arg(1)->Arg(27)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The player's choice among level N's ways at its start, the searches shared with M helper
+// threads: the planners of up to eight ways and their searches.
+void BM_BotWayChoice(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    blindspot::Harness h;
+    h.start_level(level);
+    auto& room = *h.node("Game_room").behaviour_as<blindspot::game_room>();
+    if (!room.LevelBuilt) {
+        state.SkipWithError("the level has no description");
+        return;
+    }
+    const float clearance = room.PlayerNode->radius() + 8.0f;
+    const std::vector<blindspot::bot::Route> ways = blindspot::bot::Route::candidates(room, clearance, clearance, 8);
+    blindspot::bot::Crew crew(static_cast<int>(state.range(1)));
+    blindspot::bot::AgentState start;
+    start.dash = 3 * blindspot::bot::kEnergyUnitsPerSecond;
+    start.stealth = 12 * blindspot::bot::kEnergyUnitsPerSecond;
+    bool found = true;
+    for (auto _ : state) {
+        const auto choice = blindspot::bot::choose_way(room, ways, blindspot::Harness::kFrame, {}, 1, start, 3000, crew);
+        found = found && choice.plan.has_value();
+        benchmark::DoNotOptimize(choice);
+    }
+    if (!found) state.SkipWithError("no plan found");
+}
+BENCHMARK(BM_BotWayChoice)->Args({27, 0})->Args({27, 7})->Args({30, 0})->Args({30, 7})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
