@@ -608,21 +608,47 @@ std::optional<Plan> Planner::plan_keeping(FlashMargin margin, std::int32_t first
                   margin == FlashMargin::wide ? style_.flash_margin_ticks : style_.fallback_flash_margin_ticks);
 }
 
+// The plan that ends with `last` from the tree's node `link`: its acts read back through
+// the tree, its states made again by the same moves as in the search.
+Plan Planner::plan_through(const std::vector<TreeLink>& tree, std::int32_t first_step, const AgentState& start,
+                           std::int32_t link, Act last, int margin) const {
+    std::vector<Act> acts{last};
+    for (std::int32_t n = link; tree[static_cast<std::size_t>(n)].parent >= 0; n = tree[static_cast<std::size_t>(n)].parent) {
+        acts.push_back(tree[static_cast<std::size_t>(n)].act);
+    }
+    std::reverse(acts.begin(), acts.end());
+    Plan plan;
+    plan.first_step = first_step;
+    plan.start = start;
+    AgentState at = start;
+    for (std::size_t i = 0; i < acts.size(); ++i) {
+        AgentState after;
+        expand(first_step + static_cast<std::int32_t>(i), at, acts[i], after, margin);
+        plan.steps.push_back({acts[i], after});
+        at = after;
+    }
+    return plan;
+}
+
 std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
                                     int margin) const {
     // One search tree for every plan of the thread: players plan afresh often, on several
     // ways, and a tree of millions of nodes grown anew each time cost more in fresh pages
-    // than in the search itself.
-    // The tree keeps the states that survive a step's cut, the parents of every plan; the
-    // step's new states wait apart until the cut.
-    static thread_local std::vector<SearchNode> tree;
+    // than in the search itself. The tree holds only how each state that survived a step's
+    // cut was reached, its parent and act: the plan found makes its states again from the
+    // start. The states of the layer under way, and the step's new ones until the cut, are
+    // kept apart.
+    static thread_local std::vector<TreeLink> tree;
     static thread_local std::vector<SearchNode> fresh;
-    std::vector<SearchNode>& nodes = tree;
-    nodes.clear();
-    nodes.push_back({start, -1, Act::stand});
-    std::vector<std::int32_t> layer{0};
+    tree.clear();
+    tree.push_back({-1, Act::stand});
+    struct LayerNode {
+        AgentState state;
+        std::int32_t link;  // in the tree
+    };
+    std::vector<LayerNode> layer{{start, 0}};
+    std::vector<LayerNode> next;
     static thread_local StateIndex best;
-    std::vector<std::int32_t> next;
     struct Ranked {
         std::uint64_t bucket;
         double worth;
@@ -644,11 +670,12 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
     for (std::int32_t step = first_step; step < std::min(deadline, first_step + kMostSteps) && !layer.empty(); ++step) {
         best.clear();
         fresh.clear();
-        for (const std::int32_t at : layer) {
+        for (const LayerNode& node : layer) {
             // Every move from the node is made first, and the slot of each new state's key
             // fetched meanwhile; then they are looked up in order, as one by one.
             std::size_t made = 0;
-            const AgentState& from = nodes[static_cast<std::size_t>(at)].state;
+            const std::int32_t at = node.link;
+            const AgentState& from = node.state;
             const std::span<const Act> acts = from.status != 0 ? std::span<const Act>(kStealthActs) : std::span<const Act>(kActs);
             for (const Act act : acts) {
                 if (!expand(step, from, act, moves[made].state, margin)) continue;
@@ -660,17 +687,7 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
             for (std::size_t m = 0; m < made; ++m) {
                 const AgentState& to = moves[m].state;
                 const Act act = moves[m].act;
-                if (to.exit_ticks >= kCountedTicks) {
-                    Plan plan;
-                    plan.first_step = first_step;
-                    plan.start = start;
-                    plan.steps.push_back({act, to});
-                    for (std::int32_t n = at; nodes[static_cast<std::size_t>(n)].parent >= 0; n = nodes[static_cast<std::size_t>(n)].parent) {
-                        plan.steps.push_back({nodes[static_cast<std::size_t>(n)].act, nodes[static_cast<std::size_t>(n)].state});
-                    }
-                    std::reverse(plan.steps.begin(), plan.steps.end());
-                    return plan;
-                }
+                if (to.exit_ticks >= kCountedTicks) return plan_through(tree, first_step, start, at, act, margin);
                 const std::uint64_t key = moves[m].key;
                 if (const std::int32_t found = best.find(key); found >= 0) {
                     // The state kept could make the deadline, and this one has more in hand.
@@ -706,8 +723,9 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
         for (std::size_t i = 0, in_bucket = 0; i < ranked.size(); ++i) {
             in_bucket = i > 0 && ranked[i].bucket == ranked[i - 1].bucket ? in_bucket + 1 : 0;
             if (in_bucket >= ranked[i].room) continue;
-            next.push_back(static_cast<std::int32_t>(nodes.size()));
-            nodes.push_back(fresh[static_cast<std::size_t>(ranked[i].node)]);
+            const SearchNode& kept = fresh[static_cast<std::size_t>(ranked[i].node)];
+            next.push_back({kept.state, static_cast<std::int32_t>(tree.size())});
+            tree.push_back({kept.parent, kept.act});
         }
         layer.swap(next);
     }

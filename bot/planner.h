@@ -149,6 +149,12 @@ private:
         std::int32_t parent;
         Act act;
     };
+    struct TreeLink {
+        std::int32_t parent;
+        Act act;
+    };
+    Plan plan_through(const std::vector<TreeLink>& tree, std::int32_t first_step, const AgentState& start,
+                      std::int32_t link, Act last, int margin) const;
 
     Route route_;
     PlanStyle style_;
