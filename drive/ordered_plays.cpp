@@ -89,12 +89,13 @@ unsigned usable_cores() {
     return std::max(std::thread::hardware_concurrency(), 1u);
 }
 
-int play_threads() {
+int play_threads(unsigned cores) {
     // All of a small machine's cores; half of a large one's, up to a bound.
     constexpr unsigned kSmallMachine = 4;
     constexpr unsigned kMostThreads = 8;
-    const unsigned cores = usable_cores();
     return static_cast<int>(std::max({std::min(cores, kSmallMachine), std::min(cores / 2, kMostThreads), 1u}));
 }
+
+int play_threads() { return play_threads(usable_cores()); }
 
 }  // namespace blindspot
