@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "bot/crew.h"
+#include "bot/way_choice.h"
 #include "engine/physics_bodies.h"
 #include "engine/trig.h"
 #include "game/game_exit_script.h"
@@ -177,22 +179,9 @@ void PlanPlayer::choose_way(std::int32_t step, const AgentState& seen) {
     const float wall_clearance = radius + kRouteClearance;
     std::vector<Route> ways = Route::candidates(room_, wall_clearance, radius + style_.static_margin, kMostWays);
     if (ways.empty()) ways = Route::candidates(room_, wall_clearance, wall_clearance, kMostWays);
-    std::int32_t best_end = 0;
-    for (Route& way : ways) {
-        const std::int32_t fastest_steps = fewest_steps_to_finish(way.length() - kCountingDistance, seen);
-        if (planner_ && plan_ && step + fastest_steps >= best_end) continue;
-        auto planner = std::make_unique<Planner>(room_, std::move(way), frame_, style_);
-        // Only a plan that ends sooner than the best so far is worth the search.
-        std::optional<Plan> plan = planner->plan(step, seen, plan_ ? best_end : deadline_);
-        const bool better = plan && (!plan_ || plan->first_step + static_cast<std::int32_t>(plan->steps.size()) < best_end);
-        if (!planner_ || better) {
-            planner_ = std::move(planner);
-            if (plan) {
-                plan_ = std::move(plan);
-                best_end = plan_->first_step + static_cast<std::int32_t>(plan_->steps.size());
-            }
-        }
-    }
+    WayChoice choice = bot::choose_way(room_, std::move(ways), frame_, style_, step, seen, deadline_, Crew::shared());
+    planner_ = std::move(choice.planner);
+    plan_ = std::move(choice.plan);
     if (!planner_) planner_ = std::make_unique<Planner>(room_, Route({}), frame_, style_);
     if (!plan_) {
         failed_plans_ = 1;

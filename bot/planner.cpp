@@ -1,8 +1,10 @@
 #include "bot/planner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <tuple>
 
 #include "bot/state_index.h"
@@ -27,10 +29,28 @@ constexpr int kHideLookahead = 5;
 
 // The search keeps this many states for every few lattice points of the route.
 constexpr std::int32_t kBucketLattice = 3;
-constexpr std::size_t kPerBucket = 2;
+constexpr std::uint32_t kPerBucket = 2;
 // States this far behind the front are dropped: no wait takes that long a way back.
 constexpr std::int32_t kKeptBehind = 120;
 constexpr std::int32_t kMostSteps = 2000;
+
+// The lattice moves a step can make, as the reach table holds them.
+constexpr std::array<std::int32_t, 5> kLatticeMoves = {-4, -1, 0, 1, 4};
+
+std::size_t move_slot(std::int32_t move) {
+    switch (move) {
+        case -4: return 0;
+        case -1: return 1;
+        case 0: return 2;
+        case 1: return 3;
+        default: return 4;
+    }
+}
+
+// Bits `first` to `last` of a step's tick mask.
+std::uint8_t ticks_between(std::int32_t first, std::int32_t last) {
+    return static_cast<std::uint8_t>(((1u << (last + 1)) - 1u) & ~((1u << first) - 1u));
+}
 
 int lattice_move(Act act) {
     switch (act) {
@@ -150,6 +170,7 @@ Planner::Planner(const game_room& room, Route route, double frame_delta, PlanSty
     body_radius_ = room.PlayerNode ? room.PlayerNode->radius() : 36.0f;
     forecast_timed_lights(room);
     measure_interaction_lights(room);
+    tabulate_finish_bound();
 }
 
 void Planner::forecast_timed_lights(const game_room& room) {
@@ -280,7 +301,7 @@ bool Planner::foresaw_lights(const game_room& room) const {
 }
 
 void Planner::measure_interaction_lights(const game_room& room) {
-    interaction_near_.assign(static_cast<std::size_t>(lattice_count_), {});
+    std::vector<std::vector<std::uint16_t>> near_point(static_cast<std::size_t>(lattice_count_));
     interaction_id_.assign(room.DetectLightArray.size(), -1);
     for (std::size_t index = 0; index < room.DetectLightArray.size(); ++index) {
         const DetectLight& light = room.DetectLightArray[index];
@@ -313,12 +334,31 @@ void Planner::measure_interaction_lights(const game_room& room) {
             const float s = static_cast<float>(i) * kLattice;
             for (const Interval& near : l.near) {
                 if (near.high >= s - 4.5f * kLattice && near.low <= s + 4.5f * kLattice) {
-                    interaction_near_[static_cast<std::size_t>(i)].push_back(id);
+                    near_point[static_cast<std::size_t>(i)].push_back(id);
                     break;
                 }
             }
         }
         interaction_.push_back(std::move(l));
+    }
+    reach_begin_.assign(1, 0);
+    for (std::int32_t a = 0; a < lattice_count_; ++a) {
+        for (const std::int32_t move : kLatticeMoves) {
+            const std::int32_t b = a + move;
+            const float low = static_cast<float>(std::min(a, b)) * kLattice;
+            const float high = static_cast<float>(std::max(a, b)) * kLattice;
+            for (const std::uint16_t id : near_point[static_cast<std::size_t>(a)]) {
+                const InteractionLight& light = interaction_[id];
+                MoveReach reach{id, overlaps(light.near, low, high), overlaps(light.touching, low, high), 0, 0};
+                for (int j = 0; j < kTicksPerStep; ++j) {
+                    const float s = (static_cast<float>(a) + static_cast<float>(b - a) * static_cast<float>(j + 1) / kTicksPerStep) * kLattice;
+                    if (inside(light.near, s)) reach.near_ticks = static_cast<std::uint8_t>(reach.near_ticks | 1u << j);
+                    if (inside(light.touching, s)) reach.touching_ticks = static_cast<std::uint8_t>(reach.touching_ticks | 1u << j);
+                }
+                move_reach_.push_back(reach);
+            }
+        }
+        reach_begin_.push_back(static_cast<std::uint32_t>(move_reach_.size()));
     }
 }
 
@@ -335,17 +375,12 @@ const std::uint8_t* Planner::covered_at(std::int32_t step) const {
 bool Planner::covered(std::int32_t step, std::int32_t lattice) const { return covered_at(step)[lattice] != 0; }
 
 bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& to, bool hidden, int margin) const {
-    const std::int32_t a = from.lattice;
-    const std::int32_t b = to.lattice;
-    const std::vector<std::uint16_t>& nearby = interaction_near_[static_cast<std::size_t>(a)];
-    if (to.cycle_count == 0 && (hidden || nearby.empty())) return true;
+    const auto a = static_cast<std::size_t>(from.lattice);
+    const std::size_t nearby = (reach_begin_[a + 1] - reach_begin_[a]) / kLatticeMoves.size();
+    if (to.cycle_count == 0 && (hidden || nearby == 0)) return true;
+    const MoveReach* reach = &move_reach_[reach_begin_[a] + move_slot(to.lattice - from.lattice) * nearby];
     const std::int32_t first_tick = step * kTicksPerStep + 1;
     const std::int32_t last_tick = first_tick + kTicksPerStep - 1;
-    const float low = static_cast<float>(std::min(a, b)) * kLattice;
-    const float high = static_cast<float>(std::max(a, b)) * kLattice;
-    const auto at_tick = [&](std::int32_t tick) {
-        return (static_cast<float>(a) + static_cast<float>(b - a) * static_cast<float>(tick - first_tick + 1) / kTicksPerStep) * kLattice;
-    };
     // The tick from which each light is idle again within this step; running cycles that
     // end in it are dropped, and their lights may trigger anew after the end.
     std::array<std::int32_t, kMaxRunningCycles> idle_from{};
@@ -356,11 +391,16 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
         const RunningCycle cycle = to.cycles[c];
         const InteractionLight& light = interaction_[cycle.light];
         const std::int32_t idle = cycle.trigger_tick + light.cycle_end_ticks + 1;
-        if (!hidden && overlaps(light.near, low, high)) {
-            const std::int32_t flash_from = std::max(first_tick, cycle.trigger_tick + light.alert_end_ticks - margin);
-            const std::int32_t flash_to = std::min(last_tick, cycle.trigger_tick + light.flash_end_ticks - 1 + margin);
-            for (std::int32_t tick = flash_from; tick <= flash_to; ++tick) {
-                if (inside(light.near, at_tick(tick))) return false;
+        if (!hidden) {
+            // A light not near the point is beyond the margin of every move from it.
+            const MoveReach* r = reach;
+            while (r != reach + nearby && r->light != cycle.light) ++r;
+            if (r != reach + nearby && r->near_stretch) {
+                const std::int32_t flash_from = std::max(first_tick, cycle.trigger_tick + light.alert_end_ticks - margin);
+                const std::int32_t flash_to = std::min(last_tick, cycle.trigger_tick + light.flash_end_ticks - 1 + margin);
+                if (flash_from <= flash_to && (r->near_ticks & ticks_between(flash_from - first_tick, flash_to - first_tick))) {
+                    return false;
+                }
             }
         }
         if (idle <= last_tick) {
@@ -373,9 +413,9 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
     to.cycle_count = static_cast<std::uint8_t>(kept);
     if (hidden) return true;
     bool added = false;
-    for (const std::uint16_t id : nearby) {
-        const InteractionLight& light = interaction_[id];
-        if (!overlaps(light.touching, low, high)) continue;
+    for (const MoveReach* r = reach; r != reach + nearby; ++r) {
+        if (!r->touching_stretch) continue;
+        const std::uint16_t id = r->light;
         std::int32_t from_tick = first_tick;
         bool running = false;
         for (std::size_t c = 0; c < to.cycle_count; ++c) running = running || to.cycles[c].light == id;
@@ -383,14 +423,12 @@ bool Planner::run_cycles(std::int32_t step, const AgentState& from, AgentState& 
         for (std::size_t e = 0; e < ended; ++e) {
             if (ending[e] == id) from_tick = idle_from[e];
         }
-        for (std::int32_t tick = from_tick; tick <= last_tick; ++tick) {
-            if (!inside(light.touching, at_tick(tick))) continue;
-            if (to.cycle_count == kMaxRunningCycles) return false;
-            to.cycles[to.cycle_count++] = {id, tick};
-            added = true;
-            // A light triggered in this step flashes a second later at the soonest.
-            break;
-        }
+        const unsigned touching = static_cast<unsigned>(r->touching_ticks) >> (from_tick - first_tick);
+        if (touching == 0) continue;
+        if (to.cycle_count == kMaxRunningCycles) return false;
+        // A light triggered in this step flashes a second later at the soonest.
+        to.cycles[to.cycle_count++] = {id, from_tick + std::countr_zero(touching)};
+        added = true;
     }
     if (added) {
         std::sort(to.cycles.begin(), to.cycles.begin() + to.cycle_count,
@@ -516,48 +554,111 @@ bool Planner::expand(std::int32_t step, const AgentState& from, Act act, AgentSt
     return true;
 }
 
-std::int32_t fewest_steps_to_finish(float distance, const AgentState& s) {
-    const double standing = (s.have_info ? 0.0 : (kCountedTicks - s.info_ticks) / static_cast<double>(kTicksPerStep)) +
-                            (kCountedTicks - s.exit_ticks) / static_cast<double>(kTicksPerStep);
-    const double remaining = std::max(0.0f, distance) / kLattice;
-    const double dash_steps = s.dash / static_cast<double>(kPerStep) + standing / 2.0;
+namespace {
+
+double standing_steps(int counted_ticks) { return (kCountedTicks - counted_ticks) / static_cast<double>(kTicksPerStep); }
+
+// The bound from its parts: the steps of route left, the steps to stand in the two counts,
+// and the steps of dash in the tank.
+std::int32_t finish_bound(double remaining, double standing, double dash_in_tank) {
+    const double dash_steps = dash_in_tank + standing / 2.0;
     const double moving = std::max(remaining / 4.0, (remaining - 3.0 * dash_steps) / 1.75);
     return static_cast<std::int32_t>(std::max(0.0, moving + standing));
 }
 
-// A state that cannot make the deadline even so is dropped.
+}  // namespace
+
+std::int32_t fewest_steps_to_finish(float distance, const AgentState& s) {
+    const double standing = (s.have_info ? 0.0 : standing_steps(s.info_ticks)) + standing_steps(s.exit_ticks);
+    const double remaining = std::max(0.0f, distance) / kLattice;
+    return finish_bound(remaining, standing, s.dash / static_cast<double>(kPerStep));
+}
+
+void Planner::tabulate_finish_bound() {
+    for (std::int32_t i = 0; i < lattice_count_; ++i) {
+        remaining_steps_.push_back(std::max(0.0f, static_cast<float>(exit_lattice_begin_ - i) * kLattice) / kLattice);
+    }
+    for (int ticks = 0; ticks <= kCountedTicks + kTicksPerStep; ++ticks) standing_steps_.push_back(standing_steps(ticks));
+    for (int dash = 0; dash <= kDashFull; ++dash) dash_steps_.push_back(dash / static_cast<double>(kPerStep));
+}
+
+// A state that cannot make the deadline even so is dropped. The same sums as
+// fewest_steps_to_finish, their divisions looked up.
 std::int32_t Planner::steps_to_finish_at_best(const AgentState& s) const {
-    return fewest_steps_to_finish(static_cast<float>(exit_lattice_begin_ - s.lattice) * kLattice, s);
+    const auto in = [](const std::vector<double>& table, int at) { return at >= 0 && static_cast<std::size_t>(at) < table.size(); };
+    if (!in(standing_steps_, s.info_ticks) || !in(standing_steps_, s.exit_ticks) || !in(dash_steps_, s.dash)) {
+        return fewest_steps_to_finish(static_cast<float>(exit_lattice_begin_ - s.lattice) * kLattice, s);
+    }
+    const double standing = (s.have_info ? 0.0 : standing_steps_[static_cast<std::size_t>(s.info_ticks)]) +
+                            standing_steps_[static_cast<std::size_t>(s.exit_ticks)];
+    return finish_bound(remaining_steps_[static_cast<std::size_t>(s.lattice)], standing, dash_steps_[static_cast<std::size_t>(s.dash)]);
 }
 
 std::optional<Plan> Planner::plan(std::int32_t first_step, const AgentState& observed, std::int32_t deadline) const {
+    if (auto wide = plan_keeping(FlashMargin::wide, first_step, observed, deadline)) return wide;
+    return plan_keeping(FlashMargin::fallback, first_step, observed, deadline);
+}
+
+std::optional<Plan> Planner::plan_keeping(FlashMargin margin, std::int32_t first_step, const AgentState& observed,
+                                          std::int32_t deadline) const {
     // An agent seen at the very end of the route rounds to the point past its last one.
     AgentState start = observed;
     start.lattice = std::clamp(start.lattice, 0, lattice_count_ - 1);
-    if (auto wide = search(first_step, start, deadline, style_.flash_margin_ticks)) return wide;
-    return search(first_step, start, deadline, style_.fallback_flash_margin_ticks);
+    return search(first_step, start, deadline,
+                  margin == FlashMargin::wide ? style_.flash_margin_ticks : style_.fallback_flash_margin_ticks);
+}
+
+// The plan that ends with `last` from the tree's node `link`: its acts read back through
+// the tree, its states made again by the same moves as in the search.
+Plan Planner::plan_through(const std::vector<TreeLink>& tree, std::int32_t first_step, const AgentState& start,
+                           std::int32_t link, Act last, int margin) const {
+    std::vector<Act> acts{last};
+    for (std::int32_t n = link; tree[static_cast<std::size_t>(n)].parent >= 0; n = tree[static_cast<std::size_t>(n)].parent) {
+        acts.push_back(tree[static_cast<std::size_t>(n)].act);
+    }
+    std::reverse(acts.begin(), acts.end());
+    Plan plan;
+    plan.first_step = first_step;
+    plan.start = start;
+    AgentState at = start;
+    for (std::size_t i = 0; i < acts.size(); ++i) {
+        AgentState after;
+        expand(first_step + static_cast<std::int32_t>(i), at, acts[i], after, margin);
+        plan.steps.push_back({acts[i], after});
+        at = after;
+    }
+    return plan;
 }
 
 std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
                                     int margin) const {
     // One search tree for every plan of the thread: players plan afresh often, on several
     // ways, and a tree of millions of nodes grown anew each time cost more in fresh pages
-    // than in the search itself.
-    static thread_local std::vector<SearchNode> tree;
-    std::vector<SearchNode>& nodes = tree;
-    nodes.clear();
-    nodes.push_back({start, -1, Act::stand});
-    std::vector<std::int32_t> layer{0};
+    // than in the search itself. The tree holds only how each state that survived a step's
+    // cut was reached, its parent and act: the plan found makes its states again from the
+    // start. The states of the layer under way, and the step's new ones until the cut, are
+    // kept apart.
+    static thread_local std::vector<TreeLink> tree;
+    static thread_local std::vector<SearchNode> fresh;
+    tree.clear();
+    tree.push_back({-1, Act::stand});
+    struct LayerNode {
+        AgentState state;
+        std::int32_t link;  // in the tree
+    };
+    std::vector<LayerNode> layer{{start, 0}};
+    std::vector<LayerNode> next;
     static thread_local StateIndex best;
-    std::vector<std::int32_t> next;
     struct Ranked {
         std::uint64_t bucket;
         double worth;
         std::int32_t node;
-        std::size_t room;  // how many of its bucket are kept
+        std::uint32_t room;  // how many of its bucket are kept
     };
     std::vector<Ranked> ranked;
-    constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide, Act::unhide};
+    // The acts worth trying in and out of stealth, in the same order: `expand` refuses the others.
+    constexpr Act kActs[] = {Act::stand, Act::walk, Act::dash, Act::walk_back, Act::dash_back, Act::hide};
+    constexpr Act kStealthActs[] = {Act::stand, Act::unhide};
     struct Move {
         AgentState state;
         Act act;
@@ -568,13 +669,16 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
 
     for (std::int32_t step = first_step; step < std::min(deadline, first_step + kMostSteps) && !layer.empty(); ++step) {
         best.clear();
-        next.clear();
-        for (const std::int32_t at : layer) {
+        fresh.clear();
+        for (const LayerNode& node : layer) {
             // Every move from the node is made first, and the slot of each new state's key
             // fetched meanwhile; then they are looked up in order, as one by one.
             std::size_t made = 0;
-            for (const Act act : kActs) {
-                if (!expand(step, nodes[static_cast<std::size_t>(at)].state, act, moves[made].state, margin)) continue;
+            const std::int32_t at = node.link;
+            const AgentState& from = node.state;
+            const std::span<const Act> acts = from.status != 0 ? std::span<const Act>(kStealthActs) : std::span<const Act>(kActs);
+            for (const Act act : acts) {
+                if (!expand(step, from, act, moves[made].state, margin)) continue;
                 moves[made].act = act;
                 moves[made].key = key_of(moves[made].state);
                 best.prefetch(moves[made].key);
@@ -583,28 +687,17 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
             for (std::size_t m = 0; m < made; ++m) {
                 const AgentState& to = moves[m].state;
                 const Act act = moves[m].act;
-                if (to.exit_ticks >= kCountedTicks) {
-                    Plan plan;
-                    plan.first_step = first_step;
-                    plan.start = start;
-                    plan.steps.push_back({act, to});
-                    for (std::int32_t n = at; nodes[static_cast<std::size_t>(n)].parent >= 0; n = nodes[static_cast<std::size_t>(n)].parent) {
-                        plan.steps.push_back({nodes[static_cast<std::size_t>(n)].act, nodes[static_cast<std::size_t>(n)].state});
-                    }
-                    std::reverse(plan.steps.begin(), plan.steps.end());
-                    return plan;
-                }
+                if (to.exit_ticks >= kCountedTicks) return plan_through(tree, first_step, start, at, act, margin);
                 const std::uint64_t key = moves[m].key;
                 if (const std::int32_t found = best.find(key); found >= 0) {
                     // The state kept could make the deadline, and this one has more in hand.
-                    SearchNode& kept = nodes[static_cast<std::size_t>(found)];
+                    SearchNode& kept = fresh[static_cast<std::size_t>(found)];
                     if (energy_worth(to) > energy_worth(kept.state)) kept = {to, at, act};
                     continue;
                 }
                 if (step + steps_to_finish_at_best(to) > deadline) continue;
-                best.insert(key, static_cast<std::int32_t>(nodes.size()));
-                next.push_back(static_cast<std::int32_t>(nodes.size()));
-                nodes.push_back({to, at, act});
+                best.insert(key, static_cast<std::int32_t>(fresh.size()));
+                fresh.push_back({to, at, act});
             }
         }
         // Keep the most promising few at every stretch of the route, not only at its
@@ -612,26 +705,28 @@ std::optional<Plan> Planner::search(std::int32_t first_step, const AgentState& s
         // entry or exit is kept apart, else the fresh entries, with the most energy,
         // would crowd out the ones about to be hidden when a light comes.
         std::int32_t front = 0;
-        for (const std::int32_t n : next) front = std::max(front, nodes[static_cast<std::size_t>(n)].state.lattice);
+        for (const SearchNode& n : fresh) front = std::max(front, n.state.lattice);
         ranked.clear();
-        for (const std::int32_t n : next) {
-            const AgentState& a = nodes[static_cast<std::size_t>(n)].state;
+        for (std::size_t n = 0; n < fresh.size(); ++n) {
+            const AgentState& a = fresh[n].state;
             if (a.lattice < front - kKeptBehind) continue;
             const std::uint64_t bucket = (static_cast<std::uint64_t>(a.have_info) << 40) |
                                          (static_cast<std::uint64_t>(a.lattice / kBucketLattice) << 16) |
                                          (static_cast<std::uint64_t>(a.status * 16 + a.status_steps) << 8) | a.cycle_count;
             // A stage of stealth keeps one state, the normal state a few.
-            ranked.push_back({bucket, -progress(a), n, a.status == 0 ? kPerBucket : 1});
+            ranked.push_back({bucket, -progress(a), static_cast<std::int32_t>(n), a.status == 0 ? kPerBucket : 1});
         }
         std::sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) {
             return x.bucket != y.bucket ? x.bucket < y.bucket : x.worth < y.worth;
         });
-        std::size_t kept = 0;
+        next.clear();
         for (std::size_t i = 0, in_bucket = 0; i < ranked.size(); ++i) {
             in_bucket = i > 0 && ranked[i].bucket == ranked[i - 1].bucket ? in_bucket + 1 : 0;
-            if (in_bucket < ranked[i].room) next[kept++] = ranked[i].node;
+            if (in_bucket >= ranked[i].room) continue;
+            const SearchNode& kept = fresh[static_cast<std::size_t>(ranked[i].node)];
+            next.push_back({kept.state, static_cast<std::int32_t>(tree.size())});
+            tree.push_back({kept.parent, kept.act});
         }
-        next.resize(kept);
         layer.swap(next);
     }
     return std::nullopt;

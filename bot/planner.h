@@ -96,8 +96,13 @@ public:
 
     const Route& route() const { return route_; }
     // The quickest plan found from `start` at step `first_step` that ends before step
-    // `deadline`, if any.
+    // `deadline`, if any: keeping the style's margin from interaction flashes, or where that
+    // finds none, its narrower fallback margin.
     std::optional<Plan> plan(std::int32_t first_step, const AgentState& start, std::int32_t deadline) const;
+    enum class FlashMargin { wide, fallback };
+    // The same with the one margin.
+    std::optional<Plan> plan_keeping(FlashMargin margin, std::int32_t first_step, const AgentState& start,
+                                     std::int32_t deadline) const;
     // The planner's number for the room's light `room_index` when it lies near the
     // route and is an interaction light; -1 otherwise.
     int interaction_id(std::size_t room_index) const;
@@ -130,6 +135,7 @@ private:
     const std::uint8_t* covered_at(std::int32_t step) const;
     std::optional<Plan> search(std::int32_t first_step, const AgentState& start, std::int32_t deadline,
                                int flash_margin_ticks) const;
+    void tabulate_finish_bound();
     std::int32_t steps_to_finish_at_best(const AgentState& s) const;
     bool dash_allowed(const AgentState& from, Act act, std::int8_t& run) const;
     bool danger_soon(std::int32_t step, const AgentState& s) const;
@@ -143,6 +149,12 @@ private:
         std::int32_t parent;
         Act act;
     };
+    struct TreeLink {
+        std::int32_t parent;
+        Act act;
+    };
+    Plan plan_through(const std::vector<TreeLink>& tree, std::int32_t first_step, const AgentState& start,
+                      std::int32_t link, Act last, int margin) const;
 
     Route route_;
     PlanStyle style_;
@@ -160,8 +172,26 @@ private:
     // within the lights' common cycle.
     std::int32_t period_steps_ = 1;
     std::vector<std::uint8_t> covered_;
+    // The parts of the bound on the steps left: the route left per lattice point, the
+    // standing left per count of ticks, the dash per energy.
+    std::vector<double> remaining_steps_;
+    std::vector<double> standing_steps_;
+    std::vector<double> dash_steps_;
     std::vector<InteractionLight> interaction_;
-    std::vector<std::vector<std::uint16_t>> interaction_near_;  // per lattice point
+    // What an interaction light near a lattice point makes of one move from it: whether the
+    // stretch moved over meets the light's margin or its touch, and at which of the step's
+    // ticks (bit j: the tick j + 1 into the step). Worked out once, as the search asks it
+    // of every move.
+    struct MoveReach {
+        std::uint16_t light;
+        bool near_stretch;
+        bool touching_stretch;
+        std::uint8_t near_ticks;
+        std::uint8_t touching_ticks;
+    };
+    // Per lattice point, per kind of move, one entry for each interaction light near it.
+    std::vector<MoveReach> move_reach_;
+    std::vector<std::uint32_t> reach_begin_;  // per lattice point, and one past the last
     std::vector<int> interaction_id_;                            // per room light
 };
 

@@ -6,6 +6,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 
 namespace blindspot {
 
@@ -78,9 +81,21 @@ void run_plays_in_order(int count, const std::function<void(int)>& play, const s
     }
 }
 
-int play_threads() {
-    constexpr unsigned kMostThreads = 4;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads));
+unsigned usable_cores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+#endif
+    return std::max(std::thread::hardware_concurrency(), 1u);
 }
+
+int play_threads(unsigned cores) {
+    // All of a small machine's cores; half of a large one's, up to a bound.
+    constexpr unsigned kSmallMachine = 4;
+    constexpr unsigned kMostThreads = 8;
+    return static_cast<int>(std::max({std::min(cores, kSmallMachine), std::min(cores / 2, kMostThreads), 1u}));
+}
+
+int play_threads() { return play_threads(usable_cores()); }
 
 }  // namespace blindspot

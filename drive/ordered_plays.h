@@ -13,8 +13,13 @@ namespace blindspot {
 void run_plays_in_order(int count, const std::function<void(int)>& play, const std::function<void(int)>& report,
                         int threads);
 
-// The threads worth taking on this machine: a few, so that a batch of plays leaves the
-// other cores to the rest of the machine.
+// The threads worth taking on this machine: a small machine's cores, half a large one's up
+// to a few, so that a batch of plays leaves the other cores to the rest of the machine.
 int play_threads();
+// The same for a machine of `cores`.
+int play_threads(unsigned cores);
+
+// The cores this process may run on: fewer than the machine's in a run pinned to some.
+unsigned usable_cores();
 
 }  // namespace blindspot

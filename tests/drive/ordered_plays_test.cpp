@@ -5,6 +5,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace blindspot {
@@ -51,6 +52,13 @@ TEST(OrderedPlays, NoPlaysReportNothing) {
     int calls = 0;
     run_plays_in_order(0, [&](int) { ++calls; }, [&](int) { ++calls; }, 4);
     EXPECT_EQ(calls, 0);
+}
+
+// A small machine lends all its cores to a batch, a large one half of them, a few at the most.
+TEST(OrderedPlays, ThreadsTakenByTheSizeOfTheMachine) {
+    const std::vector<std::pair<unsigned, int>> cases = {{0, 1}, {1, 1}, {2, 2}, {4, 4}, {8, 4}, {12, 6}, {15, 7}, {16, 8}, {64, 8}};
+    for (const auto& [cores, threads] : cases) EXPECT_EQ(play_threads(cores), threads) << cores << " cores";
+    EXPECT_GE(usable_cores(), 1u);
 }
 
 }  // namespace
