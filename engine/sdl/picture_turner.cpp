@@ -59,20 +59,32 @@ void PictureTurner::measure_outline() {
     std::vector<double> reach(kDirections, 1.0);
     const double cx = w_ / 2.0, cy = h_ / 2.0;
     const double step = 2.0 * std::numbers::pi / kDirections;
-    const auto at = [&](int x, int y) { return x >= 0 && y >= 0 && x < w_ && y < h_ && shown(pixels_[std::size_t(y * w_ + x)]); };
+    // Where a pixel and both beside it show (beyond the picture nothing does), for the row
+    // above, this one and the one below: a pixel is inside where all three hold.
+    std::vector<std::uint8_t> across(std::size_t(w_) * 3, 0);
+    const auto across_row = [&](int y) { return &across[std::size_t((y + 3) % 3) * std::size_t(w_)]; };
+    const auto fill_across = [&](int y) {
+        std::uint8_t* out = across_row(y);
+        if (y >= h_) {
+            std::fill_n(out, w_, 0);
+            return;
+        }
+        const std::uint32_t* row = &pixels_[std::size_t(y) * std::size_t(w_)];
+        for (int x = 1; x + 1 < w_; ++x) out[x] = shown(row[x - 1]) && shown(row[x]) && shown(row[x + 1]);
+    };
+    fill_across(0);
     for (int y = 0; y < h_; ++y) {
+        fill_across(y + 1);
+        const std::uint8_t *above = across_row(y - 1), *here = across_row(y), *below = across_row(y + 1);
         for (int x = 0; x < w_; ++x) {
-            if (!at(x, y)) continue;
-            bool inner = true;
-            for (int dy = -1; dy <= 1 && inner; ++dy) {
-                for (int dx = -1; dx <= 1 && inner; ++dx) inner = at(x + dx, y + dy);
-            }
-            if (inner) continue;
+            if (!shown(pixels_[std::size_t(y) * std::size_t(w_) + std::size_t(x)])) continue;
+            if (y > 0 && above[x] && here[x] && below[x]) continue;
             const double x0 = x - kReachBeyond - cx, x1 = x + 1 + kReachBeyond - cx;
             const double y0 = y - kReachBeyond - cy, y1 = y + 1 + kReachBeyond - cy;
             const double corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
             double far = 0.0;
-            for (const auto& [px, py] : corners) far = std::max(far, std::hypot(px, py));
+            for (const auto& [px, py] : corners) far = std::max(far, px * px + py * py);
+            far = std::sqrt(far);
             if (x0 <= 0.0 && x1 >= 0.0 && y0 <= 0.0 && y1 >= 0.0) {
                 for (double& r : reach) r = std::max(r, far);
                 continue;
@@ -81,7 +93,9 @@ void PictureTurner::measure_outline() {
             const double middle = std::atan2((y0 + y1) / 2.0, (x0 + x1) / 2.0);
             double lo = 0.0, hi = 0.0;
             for (const auto& [px, py] : corners) {
-                const double off = std::remainder(std::atan2(py, px) - middle, 2.0 * std::numbers::pi);
+                double off = std::atan2(py, px) - middle;
+                if (off > std::numbers::pi) off -= 2.0 * std::numbers::pi;
+                if (off < -std::numbers::pi) off += 2.0 * std::numbers::pi;
                 lo = std::min(lo, off);
                 hi = std::max(hi, off);
             }
