@@ -48,7 +48,8 @@ void keep_within(long long start, long long step, long long limit, int& from, in
 
 }  // namespace
 
-PictureTurner::PictureTurner(std::vector<std::uint32_t> pixels, int w, int h) : pixels_(std::move(pixels)), w_(w), h_(h) {
+PictureTurner::PictureTurner(std::vector<std::uint32_t> pixels, int w, int h)
+    : pixels_(std::move(pixels)), w_(w), h_(h) {
     measure_outline();
 }
 
@@ -137,17 +138,17 @@ PictureTurner::Box PictureTurner::box(double degrees) const {
     return {left, top, int(std::ceil(max_x)) - left, int(std::ceil(max_y)) - top};
 }
 
-void PictureTurner::spans_of_rows(const Point* outline, double row_v, int first_row, int rows) {
+void PictureTurner::find_runs(double row_v, int first_row, int rows) {
     // Where each edge of the outline crosses the middle of each row, gathered by row; the
     // inside of a row lies between its crossings taken in pairs.
     crossings_.clear();
-    const std::size_t n = outline_.size();
+    const std::size_t n = turned_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Point a = outline[i], b = outline[(i + 1) % n];
+        const Point a = turned_[i], b = turned_[(i + 1) % n];
         if (a.y == b.y) continue;
-        const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
-        // Rows whose middle lies in [lo, hi).
-        const int from = std::max(first_row, int(std::ceil(lo - row_v))), to = std::min(first_row + rows, int(std::ceil(hi - row_v)));
+        // Rows whose middle lies from the lower end up to the upper one.
+        const int from = std::max(first_row, int(std::ceil(std::min(a.y, b.y) - row_v)));
+        const int to = std::min(first_row + rows, int(std::ceil(std::max(a.y, b.y) - row_v)));
         const double slope = (b.x - a.x) / (b.y - a.y);
         for (int row = from; row < to; ++row) crossings_.push_back({row, a.x + (row + row_v - a.y) * slope});
     }
@@ -178,7 +179,7 @@ void PictureTurner::draw(double degrees, std::uint8_t alpha, int x, int y, const
         const Point p = outline_[i];
         turned_[i] = {t.cos * p.x - t.sin * p.y - column_u, t.sin * p.x + t.cos * p.y};
     }
-    spans_of_rows(turned_.data(), row_v, first_row, last_row - first_row);
+    find_runs(row_v, first_row, last_row - first_row);
     // SDL turns the other way round and samples in 16.16 fixed point from the box's pixel
     // centres back into the picture.
     const double sangle = -t.sin, cangle = t.cos;
@@ -198,7 +199,8 @@ void PictureTurner::draw(double degrees, std::uint8_t alpha, int x, int y, const
             keep_within(sdx, icos, (long long)(w_ - 1) << 16, from, to);
             keep_within(sdy, isin, (long long)(h_ - 1) << 16, from, to);
             if (from >= to) continue;
-            blend_turned_run({pixels_.data(), w_, sdx + icos * from, sdy + isin * from, icos, isin, line + from, to - from, alpha});
+            blend_turned_run(
+                {pixels_.data(), w_, sdx + icos * from, sdy + isin * from, icos, isin, line + from, to - from, alpha});
         }
     }
 }

@@ -50,8 +50,9 @@ private:
         double x;
     };
     void measure_outline();
-    // The part of row `row` of the box inside the turned outline, as runs of columns.
-    void spans_of_rows(const Point* outline, double row_v, int first_row, int rows);
+    // The runs of columns inside the turned outline, for `rows` rows of the box from
+    // `first_row`; the middle of row r lies r + `row_v` below the centre.
+    void find_runs(double row_v, int first_row, int rows);
 
     std::vector<std::uint32_t> pixels_;
     int w_, h_;
@@ -61,7 +62,7 @@ private:
     // What each draw works with: the outline turned, where its edges cross the rows, and
     // the runs of each row (begin and end columns) between `run_start_[row]` and the next.
     std::vector<Point> turned_;
-    std::vector<Crossing> crossings_, by_row_;
+    std::vector<Crossing> crossings_;
     std::vector<int> run_start_;
     std::vector<double> runs_;
 };

@@ -390,7 +390,8 @@ PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, i
     bool made = scaled && SDL_SoftStretchLinear(pixels, &src, scaled, nullptr) == 0;
     SDL_FreeSurface(pixels);
     std::vector<std::uint32_t> turned_from(std::size_t(w) * std::size_t(h));
-    made = made && SDL_ConvertPixels(w, h, format, scaled->pixels, scaled->pitch, order, turned_from.data(), w * 4) == 0;
+    made = made &&
+           SDL_ConvertPixels(w, h, format, scaled->pixels, scaled->pitch, order, turned_from.data(), w * 4) == 0;
     if (scaled) SDL_FreeSurface(scaled);
     if (!made) return nullptr;
     if (turners_.size() >= kMaxTurners) turners_.clear();

@@ -100,11 +100,12 @@ struct FourPixels {
     BLINDSPOT_AVX2 static V firsts(V a) { return _mm256_unpacklo_epi8(a, _mm256_setzero_si256()); }
     BLINDSPOT_AVX2 static V seconds(V a) { return _mm256_unpackhi_epi8(a, _mm256_setzero_si256()); }
     BLINDSPOT_AVX2 static V pairs(const std::uint32_t* from, const int* at) {
-        return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPixels::pairs(from, at)), TwoPixels::pairs(from, at + 2),
-                                       1);
+        return _mm256_inserti128_si256(_mm256_castsi128_si256(TwoPixels::pairs(from, at)),
+                                       TwoPixels::pairs(from, at + 2), 1);
     }
     BLINDSPOT_AVX2 static void places(V positions, short w, int* at) {
-        const V whole_parts = _mm256_madd_epi16(positions, _mm256_set_epi16(w, 0, 1, 0, w, 0, 1, 0, w, 0, 1, 0, w, 0, 1, 0));
+        const V whole_parts =
+            _mm256_madd_epi16(positions, _mm256_set_epi16(w, 0, 1, 0, w, 0, 1, 0, w, 0, 1, 0, w, 0, 1, 0));
         const V sums = _mm256_add_epi32(whole_parts, _mm256_srli_epi64(whole_parts, 32));
         const __m128i low = _mm256_castsi256_si128(sums), high = _mm256_extracti128_si256(sums, 1);
         at[0] = _mm_cvtsi128_si32(low);
@@ -113,7 +114,8 @@ struct FourPixels {
         at[3] = _mm_extract_epi32(high, 2);
     }
     BLINDSPOT_AVX2 static V positions(int x, int y, int step_x, int step_y) {
-        return _mm256_set_epi32(y + 3 * step_y, x + 3 * step_x, y + 2 * step_y, x + 2 * step_x, y + step_y, x + step_x, y, x);
+        return _mm256_set_epi32(y + 3 * step_y, x + 3 * step_x, y + 2 * step_y, x + 2 * step_x, y + step_y, x + step_x,
+                                y, x);
     }
     BLINDSPOT_AVX2 static V steps(int step_x, int step_y) {
         return _mm256_set_epi32(4 * step_y, 4 * step_x, 4 * step_y, 4 * step_x, 4 * step_y, 4 * step_x, 4 * step_y,
@@ -158,10 +160,10 @@ int blend_groups(const TurnedRun& run) {
         const V right = L::template spread<0>(shares), down = L::template spread<2>(shares);
         const V left = L::sub(whole, right);
         const V upper_pairs = L::pairs(picture, at), lower_pairs = L::pairs(picture + w, at);
-        const V upper = L::template shift<8>(
-            L::add(L::mul(L::firsts(upper_pairs), left), L::mul(L::seconds(upper_pairs), right)));
-        const V lower = L::template shift<8>(
-            L::add(L::mul(L::firsts(lower_pairs), left), L::mul(L::seconds(lower_pairs), right)));
+        const V upper =
+            L::template shift<8>(L::add(L::mul(L::firsts(upper_pairs), left), L::mul(L::seconds(upper_pairs), right)));
+        const V lower =
+            L::template shift<8>(L::add(L::mul(L::firsts(lower_pairs), left), L::mul(L::seconds(lower_pairs), right)));
         V samples = L::template shift<8>(L::add(L::mul(upper, L::sub(whole, down)), L::mul(lower, down)));
         V a = L::template spread<3>(samples);
         if constexpr (kFaded) {
@@ -225,12 +227,14 @@ void blend(TurnedRun run) {
     for (int i = 0; i < run.count; ++i, run.x += run.step_x, run.y += run.step_y) {
         const std::uint32_t* p = run.picture + std::ptrdiff_t(run.y >> 16) * run.picture_w + (run.x >> 16);
         const std::uint32_t right = std::uint32_t(run.x >> 8) & 0xff, down = std::uint32_t(run.y >> 8) & 0xff;
-        const std::uint32_t sample = lerp(lerp(p[0], p[1], right), lerp(p[run.picture_w], p[run.picture_w + 1], right), down);
+        const std::uint32_t sample =
+            lerp(lerp(p[0], p[1], right), lerp(p[run.picture_w], p[run.picture_w + 1], right), down);
         std::uint32_t a = sample >> 24;
         if constexpr (kFaded) a = a * run.alpha / 255;
         const std::uint32_t a256 = a + (a >> 7);
         const std::uint32_t below = run.out[i];
-        const std::uint32_t rb = (((sample & 0x00ff00ff) * a256 + (below & 0x00ff00ff) * (256 - a256)) >> 8) & 0x00ff00ff;
+        const std::uint32_t rb =
+            (((sample & 0x00ff00ff) * a256 + (below & 0x00ff00ff) * (256 - a256)) >> 8) & 0x00ff00ff;
         const std::uint32_t g = (((sample >> 8) & 0xff) * a256 + ((below >> 8) & 0xff) * (256 - a256)) >> 8;
         const std::uint32_t alpha = (a * 256 + (below >> 24) * (256 - a256)) >> 8;
         run.out[i] = rb | g << 8 | alpha << 24;

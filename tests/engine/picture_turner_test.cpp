@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <ostream>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -41,7 +41,8 @@ SDL_Surface* patterned_output() {
     auto* pixels = static_cast<Uint32*>(output->pixels);
     for (int y = 0; y < kOutputH; ++y) {
         for (int x = 0; x < kOutputW; ++x) {
-            pixels[y * (output->pitch / 4) + x] = SDL_MapRGBA(output->format, Uint8(x * 7), Uint8(y * 5), Uint8((x ^ y) * 3), 255);
+            pixels[y * (output->pitch / 4) + x] =
+                SDL_MapRGBA(output->format, Uint8(x * 7), Uint8(y * 5), Uint8((x ^ y) * 3), 255);
         }
     }
     return output;
@@ -89,7 +90,9 @@ std::vector<Uint32> drawn_by_turner(engine::PictureTurner& turner, const Turn& t
 
 int farthest_channel(Uint32 a, Uint32 b) {
     int off = 0;
-    for (int shift = 0; shift < 32; shift += 8) off = std::max(off, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    for (int shift = 0; shift < 32; shift += 8) {
+        off = std::max(off, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    }
     return off;
 }
 
@@ -122,13 +125,12 @@ TEST_P(PictureTurnerAgainstSdl, DrawsEveryPixelAsSdlTurnsIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Turns, PictureTurnerAgainstSdl,
-    ::testing::Values(Turn{0.0, 255, 70, 40}, Turn{17.3, 255, 70, 40}, Turn{45.0, 255, 70, 40},
-                      Turn{90.0, 255, 70, 40}, Turn{133.7, 153, 70, 40}, Turn{250.05, 255, 70, 40},
-                      Turn{-141.6, 96, 70, 40},
-                      // Off each edge of the output.
-                      Turn{31.0, 255, -40, -25}, Turn{-58.0, 255, kOutputW - 50, kOutputH - 30},
-                      Turn{200.0, 200, -20, kOutputH - 20}));
+INSTANTIATE_TEST_SUITE_P(Turns, PictureTurnerAgainstSdl,
+                         ::testing::Values(Turn{0.0, 255, 70, 40}, Turn{17.3, 255, 70, 40}, Turn{45.0, 255, 70, 40},
+                                           Turn{90.0, 255, 70, 40}, Turn{133.7, 153, 70, 40}, Turn{250.05, 255, 70, 40},
+                                           Turn{-141.6, 96, 70, 40},
+                                           // Off each edge of the output.
+                                           Turn{31.0, 255, -40, -25}, Turn{-58.0, 255, kOutputW - 50, kOutputH - 30},
+                                           Turn{200.0, 200, -20, kOutputH - 20}));
 
 }  // namespace

@@ -114,17 +114,21 @@ void expect_within_a_pixel(const std::vector<Uint8>& game, const std::vector<Uin
     EXPECT_LT(double(off_in_all) / lit, 2.0);
 }
 
+// What a frame of `d` draws, its picture turned by `degrees`.
+engine::DrawList frame_of(const Draw& d, double degrees) {
+    const engine::Vec2 middle{float(d.side) / 2.0f, float(d.side) / 2.0f};
+    engine::DrawList items(std::size_t(d.layers), sprite(d.picture, d.size, middle, degrees, d.opacity));
+    for (const Also& also : d.also) {
+        items.push_back(sprite(also.picture, also.size, middle + also.offset, also.degrees, also.opacity));
+    }
+    return items;
+}
+
 // The pictures drawn by the game's drawer, from the copies it keeps.
 std::vector<Uint8> drawn_by_the_game(const Draw& d) {
     engine::SdlOffscreen screen(blindspot::BlindspotGame::assets_directory(), d.side, d.side);
-    const engine::Vec2 middle{float(d.side) / 2.0f, float(d.side) / 2.0f};
-    for (double degrees : d.earlier) {
-        screen.render_region(engine::DrawList(std::size_t(d.layers), sprite(d.picture, d.size, middle, degrees, d.opacity)),
-                             {0.0f, 0.0f}, 1.0f);
-    }
-    engine::DrawList items(std::size_t(d.layers), sprite(d.picture, d.size, middle, d.degrees, d.opacity));
-    for (const Also& also : d.also) items.push_back(sprite(also.picture, also.size, middle + also.offset, also.degrees, also.opacity));
-    screen.render_region(items, {0.0f, 0.0f}, 1.0f);
+    for (double degrees : d.earlier) screen.render_region(frame_of(d, degrees), {0.0f, 0.0f}, 1.0f);
+    screen.render_region(frame_of(d, d.degrees), {0.0f, 0.0f}, 1.0f);
     TempDir dir;
     std::string error;
     EXPECT_TRUE(screen.save_png(dir / "shot.png", error)) << error;
@@ -140,10 +144,7 @@ std::vector<Uint8> drawn_by_sdl(const Draw& d) {
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer);
-    const engine::Vec2 middle{float(d.side) / 2.0f, float(d.side) / 2.0f};
-    std::vector<engine::DrawItem> items(std::size_t(d.layers), sprite(d.picture, d.size, middle, d.degrees, d.opacity));
-    for (const Also& also : d.also) items.push_back(sprite(also.picture, also.size, middle + also.offset, also.degrees, also.opacity));
-    draw_by_sdl(renderer, items);
+    draw_by_sdl(renderer, frame_of(d, d.degrees));
     std::vector<Uint8> pixels = read_rgba(surface);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -183,8 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         Draw{"Redlight6.png", {600, 600}, -45.0, 0.8f, 900}, Draw{"Redlight7.png", {600, 600}, 21.0, 1.0f, 900},
         // Two lights in one frame, over one another: two pictures, and one picture at two
         // angles, one of them half out of the output.
-        Draw{"Redlight6.png", {600, 600}, 21.0, 1.0f, 900, 1, {}, {{"Redlight7.png", {600, 600}, {140, 90}, -63.0, 0.8f}}},
-        Draw{"Redlight6.png", {600, 600}, 8.0, 1.0f, 900, 1, {}, {{"Redlight6.png", {600, 600}, {-290, 380}, 77.0, 1.0f}}},
+        Draw{"Redlight6.png", {600, 600}, 21.0, 1.0f, 900, 1, {},
+             {{"Redlight7.png", {600, 600}, {140, 90}, -63.0, 0.8f}}},
+        Draw{"Redlight6.png", {600, 600}, 8.0, 1.0f, 900, 1, {},
+             {{"Redlight6.png", {600, 600}, {-290, 380}, 77.0, 1.0f}}},
         // Kept at their drawn size unturned: a wall, an opaque background; a picture of one
         // colour is drawn as a fill.
         Draw{"Wall.png", {120, 120}, 0, 1.0f, 200}, Draw{"CaughtMark.png", {179.2f, 179.2f}, 0, 1.0f, 300},
