@@ -250,22 +250,23 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
 
 bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees,
                           std::uint8_t alpha) {
-    // In output pixels, where and how large SDL would draw it: its rounding down, but not
-    // of a size a rounding error short of a whole pixel. A turned transform's scale comes
-    // out a hair under 1 at some angles: a turning light would be drawn a pixel smaller at
-    // every other angle, from a second copy of its picture.
-    const auto whole_pixels = [](float length) { return int(length + 1e-3f); };
-    const int w = whole_pixels(size.x * scale_x_);
-    const int h = whole_pixels(size.y * scale_y_);
+    // In output pixels, where and how large SDL would draw it: its rounding down.
+    const int w = int(size.x * scale_x_);
+    const int h = int(size.y * scale_y_);
     if (w <= 0 || h <= 0) return false;
     const float left = std::floor((centre.x - size.x / 2.0f) * scale_x_);
     const float top = std::floor((centre.y - size.y / 2.0f) * scale_y_);
     const bool turned = std::fmod(degrees, 360.0) != 0.0;
     // A large picture that turns is drawn by its turner at every angle, a whole turn
-    // included: no copy of it unturned, nor its full-size pixels read again for one.
-    if ((turned || turners_.contains(std::make_tuple(&picture, src.x, w, h))) &&
-        (w > kMaxTurnedSide || h > kMaxTurnedSide)) {
-        return draw_turned_here(picture, src, left, top, w, h, degrees, alpha);
+    // included: no copy of it unturned, nor its full-size pixels read again for one. A
+    // turned transform's scale comes out a hair under 1 at some angles: a size a rounding
+    // error short of a whole pixel is whole there, or a turning light would be drawn a pixel
+    // smaller at every other angle, from a second copy of its picture.
+    if (w > kMaxTurnedSide || h > kMaxTurnedSide) {
+        const int whole_w = int(size.x * scale_x_ + 1e-3f), whole_h = int(size.y * scale_y_ + 1e-3f);
+        if (turned || turners_.contains(std::make_tuple(&picture, src.x, whole_w, whole_h))) {
+            return draw_turned_here(picture, src, left, top, whole_w, whole_h, degrees, alpha);
+        }
     }
     const int whole_degrees = turned ? int(std::lround(degrees)) % 360 : 0;
     const bool as_is = w == src.w && h == src.h && whole_degrees == 0;
