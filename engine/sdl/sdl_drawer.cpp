@@ -382,6 +382,8 @@ SDL_Surface* SdlDrawer::turning_output() const {
 PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, int h, std::uint32_t order) {
     const auto key = std::make_tuple(&picture, src.x, w, h);
     if (auto it = turners_.find(key); it != turners_.end() && it->second.order == order) return it->second.turner.get();
+    // The turner's sides fit 16 bits; nothing is drawn that large.
+    if (w >= 1 << 15 || h >= 1 << 15) return nullptr;
     // The picture's frame scaled once to its drawn size, as SDL scales it at a draw. Its
     // pixels go to the turner alone: no texture of the full-size picture is kept for it.
     SDL_Surface* pixels = take_pixels(picture);

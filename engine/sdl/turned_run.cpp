@@ -47,8 +47,8 @@ struct TwoPixels {
         return _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + at[0])),
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + at[1])));
     }
-    // Where each sample falls in a picture `w` wide, from the whole parts of its position:
-    // x + y * w, in a lane of 32 bits to each pixel.
+    // Where each sample falls in a picture `w` wide, from the whole parts of its position
+    // (a picture's sides fit 16 bits): x + y * w, in a lane of 32 bits to each pixel.
     static void places(V positions, short w, int* at) {
         const V whole_parts = _mm_madd_epi16(positions, _mm_set_epi16(w, 0, 1, 0, w, 0, 1, 0));
         const V sums = _mm_add_epi32(whole_parts, _mm_srli_epi64(whole_parts, 32));

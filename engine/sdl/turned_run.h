@@ -7,7 +7,7 @@ namespace engine {
 // A run of output pixels along a row that a turned picture is blended onto, and where in
 // the picture SDL's turning samples for the first of them: 16.16 fixed point, stepping by
 // (`step_x`, `step_y`) from one pixel to the next. Every sample and the pixel right and
-// below it lie inside the picture.
+// below it lie inside the picture, whose sides fit 16 bits.
 struct TurnedRun {
     const std::uint32_t* picture = nullptr;
     int picture_w = 0;
