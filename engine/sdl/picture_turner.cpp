@@ -4,9 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "engine/sdl/turned_run.h"
 
 namespace engine {
 namespace {
@@ -23,55 +21,101 @@ Trig trig_of(double degrees) {
     return {std::sin(radians), std::cos(radians)};
 }
 
-#if !defined(__SSE2__)
-// Two channels at once (bytes 0 and 2 of each pixel, then 1 and 3): from `a` to `b` by
-// `w` 256ths.
-std::uint32_t lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-    const std::uint32_t rb = (((a & 0x00ff00ff) * (256 - w) + (b & 0x00ff00ff) * w) >> 8) & 0x00ff00ff;
-    const std::uint32_t ag = (((a >> 8) & 0x00ff00ff) * (256 - w) + ((b >> 8) & 0x00ff00ff) * w) & 0xff00ff00;
-    return rb | ag;
-}
-#endif
+// How far beyond a shown pixel's own square a sample that reads it can lie: half a pixel
+// for the bilinear reach, half a pixel for the fixed-point steps and the outline's rounding.
+constexpr double kReachBeyond = 1.0;
 
-// The four pixels around a sample weighed by `ex` and `ey` 256ths, across then down: each
-// channel rounded down at each step, as SDL does.
-std::uint32_t bilinear(const std::uint32_t* top, const std::uint32_t* bottom, std::uint32_t ex, std::uint32_t ey) {
-#if defined(__SSE2__)
-    // The same sums, every channel of the four pixels at once in 16-bit lanes.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i across = _mm_set_epi16(short(ex), short(ex), short(ex), short(ex), short(256 - ex), short(256 - ex),
-                                         short(256 - ex), short(256 - ex));
-    const __m128i down = _mm_set_epi16(short(ey), short(ey), short(ey), short(ey), short(256 - ey), short(256 - ey),
-                                       short(256 - ey), short(256 - ey));
-    const __m128i up = _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero), across);
-    const __m128i low =
-        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero), across);
-    const __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(up, low), _mm_unpackhi_epi64(up, low)), 8);
-    const __m128i weighed = _mm_mullo_epi16(rows, down);
-    const __m128i both = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_srli_si128(weighed, 8)), 8);
-    return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(both, zero)));
-#else
-    return lerp(lerp(top[0], top[1], ex), lerp(bottom[0], bottom[1], ex), ey);
-#endif
+// The columns `from` up to `to` (not included) where `start + step * column` lies in
+// [0, limit): where SDL's turning samples inside the picture.
+void keep_within(long long start, long long step, long long limit, int& from, int& to) {
+    const auto floor_div = [](long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+    if (step == 0) {
+        if (start < 0 || start >= limit) to = from;
+        return;
+    }
+    // start + step * c >= 0 and start + step * c <= limit - 1.
+    long long lo, hi;
+    if (step > 0) {
+        lo = -floor_div(start, step);
+        hi = floor_div(limit - 1 - start, step);
+    } else {
+        lo = -floor_div(limit - 1 - start, -step);
+        hi = floor_div(start, -step);
+    }
+    from = int(std::max<long long>(from, lo));
+    to = int(std::min<long long>(to, hi + 1));
 }
 
 }  // namespace
 
 PictureTurner::PictureTurner(std::vector<std::uint32_t> pixels, int w, int h)
-    : pixels_(std::move(pixels)), w_(w), h_(h), tiles_x_((w + kTile - 1) / kTile), tiles_y_((h + kTile - 1) / kTile) {
-    // shown_before_[(ty) * (tiles_x_ + 1) + tx]: pixels that show in the tiles above and left of (tx, ty).
-    const int stride = tiles_x_ + 1;
-    shown_before_.assign(std::size_t(stride * (tiles_y_ + 1)), 0);
+    : pixels_(std::move(pixels)), w_(w), h_(h) {
+    measure_outline();
+}
+
+void PictureTurner::measure_outline() {
+    // The farthest a sample reading a shown pixel can lie from the centre, in each
+    // direction. Only pixels at the edge of what shows can be farthest: the squares of
+    // those inside are covered by their neighbours'.
+    std::vector<double> reach(kDirections, 1.0);
+    const double cx = w_ / 2.0, cy = h_ / 2.0;
+    const double step = 2.0 * std::numbers::pi / kDirections;
+    // Where a pixel and both beside it show (beyond the picture nothing does), for the row
+    // above, this one and the one below: a pixel is inside where all three hold.
+    std::vector<std::uint8_t> across(std::size_t(w_) * 3, 0);
+    const auto across_row = [&](int y) { return &across[std::size_t((y + 3) % 3) * std::size_t(w_)]; };
+    const auto fill_across = [&](int y) {
+        std::uint8_t* out = across_row(y);
+        if (y >= h_) {
+            std::fill_n(out, w_, 0);
+            return;
+        }
+        const std::uint32_t* row = &pixels_[std::size_t(y) * std::size_t(w_)];
+        for (int x = 1; x + 1 < w_; ++x) out[x] = shown(row[x - 1]) && shown(row[x]) && shown(row[x + 1]);
+    };
+    fill_across(0);
     for (int y = 0; y < h_; ++y) {
+        fill_across(y + 1);
+        const std::uint8_t *above = across_row(y - 1), *here = across_row(y), *below = across_row(y + 1);
         for (int x = 0; x < w_; ++x) {
-            if (shown(pixels_[std::size_t(y * w_ + x)])) ++shown_before_[std::size_t((y / kTile + 1) * stride + x / kTile + 1)];
+            if (!shown(pixels_[std::size_t(y) * std::size_t(w_) + std::size_t(x)])) continue;
+            if (y > 0 && above[x] && here[x] && below[x]) continue;
+            const double x0 = x - kReachBeyond - cx, x1 = x + 1 + kReachBeyond - cx;
+            const double y0 = y - kReachBeyond - cy, y1 = y + 1 + kReachBeyond - cy;
+            const double corners[4][2] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
+            double far = 0.0;
+            for (const auto& [px, py] : corners) far = std::max(far, px * px + py * py);
+            far = std::sqrt(far);
+            if (x0 <= 0.0 && x1 >= 0.0 && y0 <= 0.0 && y1 >= 0.0) {
+                for (double& r : reach) r = std::max(r, far);
+                continue;
+            }
+            // The directions the square spans, seen from the centre (less than half a turn).
+            const double middle = std::atan2((y0 + y1) / 2.0, (x0 + x1) / 2.0);
+            double lo = 0.0, hi = 0.0;
+            for (const auto& [px, py] : corners) {
+                double off = std::atan2(py, px) - middle;
+                if (off > std::numbers::pi) off -= 2.0 * std::numbers::pi;
+                if (off < -std::numbers::pi) off += 2.0 * std::numbers::pi;
+                lo = std::min(lo, off);
+                hi = std::max(hi, off);
+            }
+            const int first = int(std::floor((middle + lo) / step)), last = int(std::floor((middle + hi) / step));
+            for (int d = first; d <= last; ++d) {
+                double& r = reach[std::size_t(((d % kDirections) + kDirections) % kDirections)];
+                r = std::max(r, far);
+            }
         }
     }
-    for (int ty = 1; ty <= tiles_y_; ++ty) {
-        for (int tx = 1; tx <= tiles_x_; ++tx) {
-            shown_before_[std::size_t(ty * stride + tx)] += shown_before_[std::size_t((ty - 1) * stride + tx)] +
-                                                            shown_before_[std::size_t(ty * stride + tx - 1)] -
-                                                            shown_before_[std::size_t((ty - 1) * stride + tx - 1)];
+    // Each direction's arc lies inside the chord between its two edges pushed out by the
+    // arc's bulge; neighbouring directions join along the line between them.
+    const double bulge = 1.0 / std::cos(step / 2.0);
+    outline_.clear();
+    for (int d = 0; d < kDirections; ++d) {
+        const double r = reach[std::size_t(d)] * bulge;
+        for (const int edge : {d, d + 1}) {
+            const Point p{r * std::cos(edge * step), r * std::sin(edge * step)};
+            if (outline_.empty() || outline_.back().x != p.x || outline_.back().y != p.y) outline_.push_back(p);
         }
     }
 }
@@ -94,97 +138,71 @@ PictureTurner::Box PictureTurner::box(double degrees) const {
     return {left, top, int(std::ceil(max_x)) - left, int(std::ceil(max_y)) - top};
 }
 
-bool PictureTurner::shows(double x0, double y0, double x1, double y1) const {
-    // Two pixels of margin: the bilinear sample reaches the next pixel, and the corners
-    // are sampled a pixel's centre in.
-    const int left = std::clamp(int(std::floor(x0)) - 2, 0, w_), right = std::clamp(int(std::ceil(x1)) + 2, 0, w_);
-    const int top = std::clamp(int(std::floor(y0)) - 2, 0, h_), bottom = std::clamp(int(std::ceil(y1)) + 2, 0, h_);
-    if (left >= right || top >= bottom) return false;
-    const int tx0 = left / kTile, tx1 = (right + kTile - 1) / kTile;
-    const int ty0 = top / kTile, ty1 = (bottom + kTile - 1) / kTile;
-    const int stride = tiles_x_ + 1;
-    const auto at = [&](int tx, int ty) { return shown_before_[std::size_t(ty * stride + tx)]; };
-    return at(tx1, ty1) - at(tx0, ty1) - at(tx1, ty0) + at(tx0, ty0) > 0;
+void PictureTurner::find_runs(double row_v, int first_row, int rows) {
+    // Where each edge of the outline crosses the middle of each row, gathered by row; the
+    // inside of a row lies between its crossings taken in pairs.
+    crossings_.clear();
+    const std::size_t n = turned_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point a = turned_[i], b = turned_[(i + 1) % n];
+        if (a.y == b.y) continue;
+        // Rows whose middle lies from the lower end up to the upper one.
+        const int from = std::max(first_row, int(std::ceil(std::min(a.y, b.y) - row_v)));
+        const int to = std::min(first_row + rows, int(std::ceil(std::max(a.y, b.y) - row_v)));
+        const double slope = (b.x - a.x) / (b.y - a.y);
+        for (int row = from; row < to; ++row) crossings_.push_back({row, a.x + (row + row_v - a.y) * slope});
+    }
+    // Counted by row, then placed from each row's end down to its start.
+    run_start_.assign(std::size_t(rows) + 1, 0);
+    for (const Crossing& c : crossings_) ++run_start_[std::size_t(c.row - first_row)];
+    for (int r = 0; r < rows; ++r) run_start_[std::size_t(r) + 1] += run_start_[std::size_t(r)];
+    runs_.resize(crossings_.size());
+    for (const Crossing& c : crossings_) runs_[std::size_t(--run_start_[std::size_t(c.row - first_row)])] = c.x;
+    for (int r = 0; r < rows; ++r) {
+        std::sort(runs_.begin() + run_start_[std::size_t(r)], runs_.begin() + run_start_[std::size_t(r) + 1]);
+    }
 }
 
-const std::vector<PictureTurner::Run>& PictureTurner::turn(double degrees, std::uint32_t* out, int pitch) {
-    runs_.clear();
+void PictureTurner::draw(double degrees, std::uint8_t alpha, int x, int y, const Output& out) {
+    if (alpha == 0 || !out.pixels) return;
     const Box b = box(degrees);
+    // The rows and columns of the box that land on the output.
+    const int first_row = std::max(0, out.top - y), last_row = std::min(b.h, out.bottom - y);
+    const int first_column = std::max(0, out.left - x), last_column = std::min(b.w, out.right - x);
+    if (first_row >= last_row || first_column >= last_column) return;
     const Trig t = trig_of(degrees);
+    const double cx = w_ / 2.0, cy = h_ / 2.0;
+    // A box pixel's middle, from the picture's centre: (column + column_u, row + row_v).
+    const double column_u = b.x + 0.5 - cx, row_v = b.y + 0.5 - cy;
+    turned_.resize(outline_.size());
+    for (std::size_t i = 0; i < outline_.size(); ++i) {
+        const Point p = outline_[i];
+        turned_[i] = {t.cos * p.x - t.sin * p.y - column_u, t.sin * p.x + t.cos * p.y};
+    }
+    find_runs(row_v, first_row, last_row - first_row);
     // SDL turns the other way round and samples in 16.16 fixed point from the box's pixel
     // centres back into the picture.
     const double sangle = -t.sin, cangle = t.cos;
     const int isin = int(sangle * 65536.0), icos = int(cangle * 65536.0);
-    const double cx = w_ / 2.0, cy = h_ / 2.0;
     const int fcx = int(cx * 65536.0), fcy = int(cy * 65536.0);
     constexpr int kHalf = 1 << 15;
-    const std::size_t row_pixels = std::size_t(pitch / 4);
-    // Whether the part of the box from (x, y), w x h, shows any of the picture.
-    const auto shown_in = [&](int x, int y, int w, int h) {
-        double lo_x = 1e9, hi_x = -1e9, lo_y = 1e9, hi_y = -1e9;
-        const int corners[4][2] = {{x, y}, {x + w, y}, {x, y + h}, {x + w, y + h}};
-        for (const auto& [bx, by] : corners) {
-            const double px = b.x + bx - cx, py = b.y + by - cy;
-            const double sx = cangle * px - sangle * py + cx, sy = sangle * px + cangle * py + cy;
-            lo_x = std::min(lo_x, sx);
-            hi_x = std::max(hi_x, sx);
-            lo_y = std::min(lo_y, sy);
-            hi_y = std::max(hi_y, sy);
-        }
-        return shows(lo_x, lo_y, hi_x, hi_y);
-    };
-    const auto sample = [&](int x0, int y0, int w, int h) {
-        for (int y = y0; y < y0 + h; ++y) {
-            const double src_x = b.x + 0.5 - cx;
-            const double src_y = b.y + y + 0.5 - cy;
-            int sdx = int((icos * src_x - isin * src_y) + fcx - kHalf) + icos * x0;
-            int sdy = int((isin * src_x + icos * src_y) + fcy - kHalf) + isin * x0;
-            std::uint32_t* row = out + std::size_t(y) * row_pixels;
-            const auto at = [&](int fx, int fy) {
-                const std::uint32_t* p = &pixels_[std::size_t((fy >> 16) * w_ + (fx >> 16))];
-                // Four equal pixels are that pixel at any weight.
-                if (((p[0] ^ p[1]) | (p[0] ^ p[w_]) | (p[0] ^ p[w_ + 1])) == 0) return p[0];
-                return bilinear(p, p + w_, std::uint32_t(fx & 0xffff) >> 8, std::uint32_t(fy & 0xffff) >> 8);
-            };
-            const auto within = [&](int fx, int fy) {
-                const int dx = fx >> 16, dy = fy >> 16;
-                return dx > -1 && dy > -1 && dx < w_ - 1 && dy < h_ - 1;
-            };
-            // A row whose two ends sample inside the picture samples inside all along.
-            if (within(sdx, sdy) && within(sdx + icos * (w - 1), sdy + isin * (w - 1))) {
-                for (int x = x0; x < x0 + w; ++x, sdx += icos, sdy += isin) row[x] = at(sdx, sdy);
-                continue;
-            }
-            for (int x = x0; x < x0 + w; ++x, sdx += icos, sdy += isin) row[x] = within(sdx, sdy) ? at(sdx, sdy) : 0;
-        }
-    };
-    const auto clear = [&](int x0, int y0, int w, int h) {
-        for (int y = y0; y < y0 + h; ++y) std::fill_n(out + std::size_t(y) * row_pixels + std::size_t(x0), w, 0u);
-    };
-    for (int ty = 0; ty < b.h; ty += kTile) {
-        const int th = std::min(kTile, b.h - ty);
-        for (int tx = 0; tx < b.w; tx += kTile) {
-            const int tw = std::min(kTile, b.w - tx);
-            if (!shown_in(tx, ty, tw, th)) continue;
-            // Sampled by quarters, each only where it shows.
-            for (int qy = ty; qy < ty + th; qy += kTile / 2) {
-                for (int qx = tx; qx < tx + tw; qx += kTile / 2) {
-                    const int qw = std::min(kTile / 2, tx + tw - qx), qh = std::min(kTile / 2, ty + th - qy);
-                    if (shown_in(qx, qy, qw, qh)) {
-                        sample(qx, qy, qw, qh);
-                    } else {
-                        clear(qx, qy, qw, qh);
-                    }
-                }
-            }
-            if (!runs_.empty() && runs_.back().y == ty && runs_.back().x + runs_.back().w == tx) {
-                runs_.back().w += tw;
-            } else {
-                runs_.push_back({tx, ty, tw, th});
-            }
+    for (int row = first_row; row < last_row; ++row) {
+        const double src_x = column_u, src_y = row + row_v;
+        const int sdx = int((icos * src_x - isin * src_y) + fcx - kHalf);
+        const int sdy = int((isin * src_x + icos * src_y) + fcy - kHalf);
+        std::uint32_t* line = out.pixels + std::ptrdiff_t(y + row) * out.pitch + x;
+        const std::size_t begin = std::size_t(run_start_[std::size_t(row - first_row)]);
+        const std::size_t end = std::size_t(run_start_[std::size_t(row - first_row) + 1]);
+        for (std::size_t i = begin; i + 1 < end; i += 2) {
+            int from = std::max(first_column, int(std::ceil(runs_[i])));
+            int to = std::min(last_column, int(std::floor(runs_[i + 1])) + 1);
+            keep_within(sdx, icos, (long long)(w_ - 1) << 16, from, to);
+            keep_within(sdy, isin, (long long)(h_ - 1) << 16, from, to);
+            if (from >= to) continue;
+            blend_turned_run(
+                {pixels_.data(), w_, sdx + icos * from, sdy + isin * from, icos, isin, line + from, to - from, alpha});
         }
     }
-    return runs_;
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ Uint8 alpha(float opacity, Uint8 base = 255) { return Uint8(std::lround(std::cla
 
 constexpr std::size_t kMaxCachedTexts = 512;
 // Copies turned by whole degree are kept up to this size on either side: larger ones are
-// turned here at every draw, from a copy kept at their drawn size.
+// turned at every draw straight onto the output, from a copy kept at their drawn size.
 constexpr int kMaxTurnedSide = 256;
 // Every kept copy together: a maze's lights, the agent's turns and its dash trail's faded
 // turns. With half of it, the trail's copies of a long dash were made again and again.
@@ -68,6 +68,17 @@ void release(SDL_Texture*& texture, SDL_Surface*& pixels) {
     pixels = nullptr;
 }
 
+// The order of colours a turner keeps a picture in to blend it byte by byte onto pixels
+// of `format`: 32 bits with 8-bit colours, and alpha or nothing in the top byte.
+Uint32 turning_order(const SDL_PixelFormat* format) {
+    if (format->BytesPerPixel != 4 || format->Gmask != 0xff00 || (format->Amask != 0 && format->Amask != 0xff000000)) {
+        return SDL_PIXELFORMAT_UNKNOWN;
+    }
+    if (format->Rmask == 0xff0000 && format->Bmask == 0xff) return SDL_PIXELFORMAT_ARGB8888;
+    if (format->Rmask == 0xff && format->Bmask == 0xff0000) return SDL_PIXELFORMAT_ABGR8888;
+    return SDL_PIXELFORMAT_UNKNOWN;
+}
+
 // Walks the pixels of a 32-bit surface.
 template <typename Visit>
 void each_pixel(SDL_Surface* argb, Visit&& visit) {
@@ -93,7 +104,6 @@ SdlDrawer::~SdlDrawer() {
         if (picture.pixels) SDL_FreeSurface(picture.pixels);
     }
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
-    if (scratch_) SDL_DestroyTexture(scratch_);
     for (auto& [size, f] : fonts_) {
         if (f) TTF_CloseFont(f);
     }
@@ -302,10 +312,15 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
     const float top = std::floor((centre.y - size.y / 2.0f) * scale_y_);
     const bool turned = std::fmod(degrees, 360.0) != 0.0;
     // A large picture that turns is drawn by its turner at every angle, a whole turn
-    // included: no copy of it unturned, nor its full-size pixels read again for one.
-    if ((turned || turners_.contains(std::make_tuple(&picture, src.x, w, h))) &&
-        (w > kMaxTurnedSide || h > kMaxTurnedSide)) {
-        return draw_turned_here(picture, src, left, top, w, h, degrees, alpha);
+    // included: no copy of it unturned, nor its full-size pixels read again for one. A
+    // turned transform's scale comes out a hair under 1 at some angles: a size a rounding
+    // error short of a whole pixel is whole there, or a turning light would be drawn a pixel
+    // smaller at every other angle, from a second copy of its picture.
+    if (w > kMaxTurnedSide || h > kMaxTurnedSide) {
+        const int whole_w = int(size.x * scale_x_ + 1e-3f), whole_h = int(size.y * scale_y_ + 1e-3f);
+        if (turned || turners_.contains(std::make_tuple(&picture, src.x, whole_w, whole_h))) {
+            return draw_turned_here(picture, src, left, top, whole_w, whole_h, degrees, alpha);
+        }
     }
     const int whole_degrees = turned ? int(std::lround(degrees)) % 360 : 0;
     const bool as_is = w == src.w && h == src.h && whole_degrees == 0;
@@ -390,34 +405,45 @@ SDL_Texture* SdlDrawer::make_copy(const KeptTextures::Key& key, SDL_Texture* fro
 
 bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float left, float top, int w, int h,
                                  double degrees, std::uint8_t alpha) {
-    PictureTurner* turn = turner(picture, src, w, h);
+    SDL_Surface* output = turning_output();
+    if (!output) return false;
+    PictureTurner* turn = turner(picture, src, w, h, turning_order(output->format));
     if (!turn) return false;
+    // The output's pixels that the renderer draws on: its viewport (the window's letterbox),
+    // found with the scale set aside.
+    SDL_Rect viewport{};
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderSetScale(renderer_, scale_x_, scale_y_);
+    // What was drawn before lands first, and the light is blended over it.
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(output) && SDL_LockSurface(output) != 0) return false;
+    const PictureTurner::Output onto{static_cast<std::uint32_t*>(output->pixels), output->pitch / 4,
+                                     std::max(0, viewport.x), std::max(0, viewport.y),
+                                     std::min(output->w, viewport.x + viewport.w),
+                                     std::min(output->h, viewport.y + viewport.h)};
     const PictureTurner::Box box = turn->box(degrees);
-    SDL_Texture* out = scratch(box.w, box.h);
-    if (!out) return false;
-    // Lights that turn together, or one that stands still a while, are turned once for
-    // all their draws.
-    if (scratch_turner_ != turn || scratch_degrees_ != degrees) {
-        void* pixels = nullptr;
-        int pitch = 0;
-        const SDL_Rect locked{0, 0, box.w, box.h};
-        if (SDL_LockTexture(out, &locked, &pixels, &pitch) != 0) return false;
-        turn->turn(degrees, static_cast<std::uint32_t*>(pixels), pitch);
-        SDL_UnlockTexture(out);
-        scratch_turner_ = turn;
-        scratch_degrees_ = degrees;
-    }
-    const std::vector<PictureTurner::Run>& runs = turn->runs();
-    SDL_SetTextureAlphaMod(out, alpha);
-    for (const PictureTurner::Run& run : runs) {
-        copy_unscaled(out, {run.x, run.y, run.w, run.h}, left + float(box.x + run.x), top + float(box.y + run.y));
-    }
+    turn->draw(degrees, alpha, viewport.x + int(left) + box.x, viewport.y + int(top) + box.y, onto);
+    if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
     return true;
 }
 
-PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, int h) {
+SDL_Surface* SdlDrawer::turning_output() const {
+    if (!software_ || SDL_GetRenderTarget(renderer_) || SDL_RenderIsClipEnabled(renderer_)) return nullptr;
+    SDL_Surface* output = output_surface_;
+    // The software renderer draws on its window's surface, the one SDL hands out for it.
+    if (!output) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        output = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    return output && turning_order(output->format) != SDL_PIXELFORMAT_UNKNOWN ? output : nullptr;
+}
+
+PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, int h, std::uint32_t order) {
     const auto key = std::make_tuple(&picture, src.x, w, h);
-    if (auto it = turners_.find(key); it != turners_.end()) return it->second.get();
+    if (auto it = turners_.find(key); it != turners_.end() && it->second.order == order) return it->second.turner.get();
+    // The turner's sides fit 16 bits; nothing is drawn that large.
+    if (w >= 1 << 15 || h >= 1 << 15) return nullptr;
     // The picture's frame scaled once to its drawn size, as SDL scales it at a draw. Its
     // pixels go to the turner alone: no texture of the full-size picture is kept for it.
     SDL_Surface* pixels = take_pixels(picture);
@@ -427,32 +453,20 @@ PictureTurner* SdlDrawer::turner(Picture& picture, const SDL_Rect& src, int w, i
     bool made = scaled && SDL_SoftStretchLinear(pixels, &src, scaled, nullptr) == 0;
     SDL_FreeSurface(pixels);
     std::vector<std::uint32_t> turned_from(std::size_t(w) * std::size_t(h));
-    made = made && SDL_ConvertPixels(w, h, format, scaled->pixels, scaled->pitch, SDL_PIXELFORMAT_ARGB8888,
-                                     turned_from.data(), w * 4) == 0;
+    made = made &&
+           SDL_ConvertPixels(w, h, format, scaled->pixels, scaled->pitch, order, turned_from.data(), w * 4) == 0;
     if (scaled) SDL_FreeSurface(scaled);
     if (!made) return nullptr;
-    if (turners_.size() >= kMaxTurners) {
-        turners_.clear();
-        scratch_turner_ = nullptr;
-    }
+    if (turners_.size() >= kMaxTurners) turners_.clear();
     // The turner draws it from now on: the full-size texture made for a first unturned
     // draw is let go at once, not after the idle pictures' wait.
     if (picture.texture && texture_bytes(picture.w, picture.h) >= kMinReleasedBytes) {
         SDL_DestroyTexture(picture.texture);
         picture.texture = nullptr;
     }
-    return (turners_[key] = std::make_unique<PictureTurner>(std::move(turned_from), w, h)).get();
-}
-
-SDL_Texture* SdlDrawer::scratch(int w, int h) {
-    if (scratch_ && w <= scratch_w_ && h <= scratch_h_) return scratch_;
-    if (scratch_) SDL_DestroyTexture(scratch_);
-    scratch_turner_ = nullptr;
-    scratch_w_ = std::max(w, scratch_w_);
-    scratch_h_ = std::max(h, scratch_h_);
-    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, scratch_w_, scratch_h_);
-    if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
-    return scratch_;
+    Turner& kept = turners_[key];
+    kept = {std::make_unique<PictureTurner>(std::move(turned_from), w, h), order};
+    return kept.turner.get();
 }
 
 void SdlDrawer::copy_visible_part(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {

@@ -46,6 +46,10 @@ public:
     bool holds(const std::string& picture) const;
     // Pixel density of the output against the view, for sharp text on high-DPI screens.
     void set_text_scale(float scale) { text_scale_ = scale; }
+    // The surface a software renderer made with SDL_CreateSoftwareRenderer draws on (one
+    // made for a window finds the window's own): large turned pictures are blended straight
+    // onto its pixels.
+    void set_output_surface(SDL_Surface* surface) { output_surface_ = surface; }
 
 private:
     // A picture's texture is made at its first draw that needs it; until then its pixels
@@ -77,6 +81,8 @@ private:
     // The software renderer's way: every picture from a copy kept at the size, turn and
     // fade it is drawn at, or turned here; false where no such copy can be had.
     bool draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Vec2 size, double degrees, std::uint8_t alpha);
+    // Blends a large turned picture straight onto the output's pixels; false where the
+    // output is not a surface of a kind the turner blends onto.
     bool draw_turned_here(Picture& picture, const SDL_Rect& src, float left, float top, int w, int h,
                           double degrees, std::uint8_t alpha);
     // Makes and keeps `src` of `from`, scaled to the key's size (or at its own), turned
@@ -85,8 +91,9 @@ private:
                            double degrees, std::uint8_t alpha);
     void release_unused_pictures();
     void release_left_behind();
-    PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h);
-    SDL_Texture* scratch(int w, int h);
+    PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h, std::uint32_t order);
+    // The pixels the software renderer draws on now, where a turner can blend onto them.
+    SDL_Surface* turning_output() const;
     // Copies `src` of `texture` onto `dst` (in view units), scaled: only what the output shows.
     void copy_visible_part(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
     // Copies `texture` onto whole output pixels from its top left at `left`, `top`, so that
@@ -115,12 +122,13 @@ private:
     long long frame_ = 0;
     float scale_x_ = 1.0f, scale_y_ = 1.0f;
     KeptTextures kept_;
-    std::map<std::tuple<const Picture*, int, int, int>, std::unique_ptr<PictureTurner>> turners_;
-    SDL_Texture* scratch_ = nullptr;
-    int scratch_w_ = 0, scratch_h_ = 0;
-    // Whose turn the scratch holds, and at what angle.
-    const PictureTurner* scratch_turner_ = nullptr;
-    double scratch_degrees_ = 0.0;
+    // Each keeps its picture's pixels in the order of the output's colours.
+    struct Turner {
+        std::unique_ptr<PictureTurner> turner;
+        std::uint32_t order = 0;
+    };
+    std::map<std::tuple<const Picture*, int, int, int>, Turner> turners_;
+    SDL_Surface* output_surface_ = nullptr;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ SdlOffscreen::SdlOffscreen(const std::filesystem::path& assets_dir, int width, i
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (renderer_) drawer_ = std::make_unique<SdlDrawer>(renderer_, assets_dir);
+    if (drawer_) drawer_->set_output_surface(surface_);
 }
 
 SdlOffscreen::~SdlOffscreen() {

@@ -32,6 +32,15 @@ std::vector<Uint8> read_rgba(SDL_Surface* surface) {
     return pixels;
 }
 
+// Another picture drawn in the same frame, `offset` from the middle.
+struct Also {
+    const char* picture;
+    engine::Vec2 size;
+    engine::Vec2 offset;
+    double degrees;
+    float opacity;
+};
+
 // One picture drawn in the middle of a square output.
 struct Draw {
     const char* picture;
@@ -43,27 +52,85 @@ struct Draw {
     // Drawn at these angles in frames before, so that what the drawer kept from them is
     // what it draws from.
     std::vector<double> earlier = {};
+    std::vector<Also> also = {};
 };
 
 void PrintTo(const Draw& d, std::ostream* out) {
     *out << d.picture << " at " << d.size.x << " x " << d.size.y << ", " << d.degrees << " degrees, opacity "
          << d.opacity << ", " << d.layers << " layer(s), " << d.earlier.size() << " frame(s) before";
+    for (const Also& also : d.also) *out << ", and " << also.picture << " at " << also.degrees << " degrees";
 }
 
-// The picture drawn by the game's drawer, from the copies it keeps.
+engine::DrawItem sprite(const char* picture, engine::Vec2 size, engine::Vec2 centre, double degrees, float opacity) {
+    engine::DrawItem item;
+    item.size = size;
+    item.texture = picture;
+    item.opacity = opacity;
+    item.world = engine::Transform::make(centre, float(degrees * std::numbers::pi / 180.0), {1.0f, 1.0f});
+    return item;
+}
+
+// The pictures drawn by SDL's renderer itself, scaled, turned and faded at every draw.
+void draw_by_sdl(SDL_Renderer* renderer, const std::vector<engine::DrawItem>& items) {
+    for (const engine::DrawItem& item : items) {
+        SDL_Texture* texture =
+            IMG_LoadTexture(renderer, (blindspot::BlindspotGame::assets_directory() / "images" / item.texture).c_str());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture, Uint8(std::lround(item.opacity * 255.0f)));
+        const SDL_FRect box{item.world.t.x - item.size.x / 2.0f, item.world.t.y - item.size.y / 2.0f, item.size.x,
+                            item.size.y};
+        SDL_RenderCopyExF(renderer, texture, nullptr, &box, item.world.rotation() * 180.0 / std::numbers::pi, nullptr,
+                          SDL_FLIP_NONE);
+        SDL_RenderFlush(renderer);
+        SDL_DestroyTexture(texture);
+    }
+}
+
+// The two drawings may place a picture a pixel apart: each pixel is matched within a pixel.
+// A dark fringe, a filled box, a wrong turn or fade or a shifted picture would be off over
+// much of the picture; a fade or a cover a little off shows as a difference everywhere,
+// while rounding (a fill blends a level apart from a copy) stays within about a level.
+void expect_within_a_pixel(const std::vector<Uint8>& game, const std::vector<Uint8>& sdl, int w, int h, int least_lit) {
+    ASSERT_EQ(game.size(), sdl.size());
+    int far_off = 0, lit = 0;
+    long long off_in_all = 0;
+    for (int y = 1; y < h - 1; ++y) {
+        for (int x = 1; x < w - 1; ++x) {
+            const std::size_t at = std::size_t(y * w + x) * 4;
+            int nearest = 255;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const std::size_t near = std::size_t((y + dy) * w + x + dx) * 4;
+                    int off = 0;
+                    for (int c = 0; c < 3; ++c) off = std::max(off, std::abs(int(game[at + c]) - int(sdl[near + c])));
+                    nearest = std::min(nearest, off);
+                }
+            }
+            far_off += nearest > 24;
+            off_in_all += nearest;
+            lit += sdl[at] != kBackground.r || sdl[at + 1] != kBackground.g || sdl[at + 2] != kBackground.b;
+        }
+    }
+    EXPECT_GT(lit, least_lit);
+    EXPECT_LT(far_off, lit / 100);
+    EXPECT_LT(double(off_in_all) / lit, 2.0);
+}
+
+// What a frame of `d` draws, its picture turned by `degrees`.
+engine::DrawList frame_of(const Draw& d, double degrees) {
+    const engine::Vec2 middle{float(d.side) / 2.0f, float(d.side) / 2.0f};
+    engine::DrawList items(std::size_t(d.layers), sprite(d.picture, d.size, middle, degrees, d.opacity));
+    for (const Also& also : d.also) {
+        items.push_back(sprite(also.picture, also.size, middle + also.offset, also.degrees, also.opacity));
+    }
+    return items;
+}
+
+// The pictures drawn by the game's drawer, from the copies it keeps.
 std::vector<Uint8> drawn_by_the_game(const Draw& d) {
     engine::SdlOffscreen screen(blindspot::BlindspotGame::assets_directory(), d.side, d.side);
-    engine::DrawItem item;
-    const float middle = float(d.side) / 2.0f;
-    item.size = d.size;
-    item.texture = d.picture;
-    item.opacity = d.opacity;
-    for (double degrees : d.earlier) {
-        item.world = engine::Transform::make({middle, middle}, float(degrees * std::numbers::pi / 180.0), {1.0f, 1.0f});
-        screen.render_region(engine::DrawList(std::size_t(d.layers), item), {0.0f, 0.0f}, 1.0f);
-    }
-    item.world = engine::Transform::make({middle, middle}, float(d.degrees * std::numbers::pi / 180.0), {1.0f, 1.0f});
-    screen.render_region(engine::DrawList(std::size_t(d.layers), item), {0.0f, 0.0f}, 1.0f);
+    for (double degrees : d.earlier) screen.render_region(frame_of(d, degrees), {0.0f, 0.0f}, 1.0f);
+    screen.render_region(frame_of(d, d.degrees), {0.0f, 0.0f}, 1.0f);
     TempDir dir;
     std::string error;
     EXPECT_TRUE(screen.save_png(dir / "shot.png", error)) << error;
@@ -73,24 +140,14 @@ std::vector<Uint8> drawn_by_the_game(const Draw& d) {
     return pixels;
 }
 
-// The same picture scaled, turned and faded by SDL's software renderer itself, at every draw.
+// The same pictures scaled, turned and faded by SDL's software renderer itself, at every draw.
 std::vector<Uint8> drawn_by_sdl(const Draw& d) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, d.side, d.side, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer);
-    SDL_Texture* texture =
-        IMG_LoadTexture(renderer, (blindspot::BlindspotGame::assets_directory() / "images" / d.picture).c_str());
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, Uint8(std::lround(d.opacity * 255.0f)));
-    const float middle = float(d.side) / 2.0f;
-    const SDL_FRect box{middle - d.size.x / 2.0f, middle - d.size.y / 2.0f, d.size.x, d.size.y};
-    for (int layer = 0; layer < d.layers; ++layer) {
-        SDL_RenderCopyExF(renderer, texture, nullptr, &box, d.degrees, nullptr, SDL_FLIP_NONE);
-    }
-    SDL_RenderFlush(renderer);
+    draw_by_sdl(renderer, frame_of(d, d.degrees));
     std::vector<Uint8> pixels = read_rgba(surface);
-    SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     return pixels;
@@ -104,35 +161,7 @@ TEST_P(SdlDrawerKeptCopies, LookAsSdlScalingTurningAndFadingAtEveryDraw) {
     const Draw& d = GetParam();
     const std::vector<Uint8> game = drawn_by_the_game(d);
     const std::vector<Uint8> sdl = drawn_by_sdl(d);
-    ASSERT_EQ(game.size(), sdl.size());
-    // The two may place the picture a pixel apart: each pixel is matched within a pixel.
-    const int side = d.side;
-    int far_off = 0, lit = 0;
-    long long off_in_all = 0;
-    for (int y = 1; y < side - 1; ++y) {
-        for (int x = 1; x < side - 1; ++x) {
-            const std::size_t at = std::size_t(y * side + x) * 4;
-            int nearest = 255;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const std::size_t near = std::size_t((y + dy) * side + x + dx) * 4;
-                    int off = 0;
-                    for (int c = 0; c < 3; ++c) off = std::max(off, std::abs(int(game[at + c]) - int(sdl[near + c])));
-                    nearest = std::min(nearest, off);
-                }
-            }
-            far_off += nearest > 24;
-            off_in_all += nearest;
-            lit += sdl[at] != kBackground.r || sdl[at + 1] != kBackground.g || sdl[at + 2] != kBackground.b;
-        }
-    }
-    // A dark fringe, a filled box, a wrong turn or fade or a shifted picture would be off
-    // over much of the picture.
-    EXPECT_GT(lit, int(std::min(d.size.x * d.size.y, float(side * side))) / 10);
-    EXPECT_LT(far_off, lit / 100);
-    // A fade or a cover a little off shows as a difference everywhere; rounding (a fill
-    // blends a level apart from a copy) stays within about a level.
-    EXPECT_LT(double(off_in_all) / lit, 2.0);
+    expect_within_a_pixel(game, sdl, d.side, d.side, int(std::min(d.size.x * d.size.y, float(d.side * d.side))) / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -151,6 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
         Draw{"Redlight7.png", {600, 600}, 12.5, 1.0f, 900, 1, {12.5}},
         Draw{"Redlight6.png", {600, 600}, 0.0, 1.0f, 900, 1, {0.0, 7.0}},
         Draw{"Redlight6.png", {600, 600}, 17.3, 1.0f, 900, 1, {0.0}},
+        // At right angles and halfway between, where SDL copies or turns by other ways.
+        Draw{"Redlight6.png", {600, 600}, 90.0, 1.0f, 900}, Draw{"Redlight7.png", {600, 600}, 180.0, 1.0f, 900},
+        // At angles whose transform's scale comes out a hair under 1: drawn at full size.
+        Draw{"Redlight6.png", {600, 600}, -45.0, 0.8f, 900}, Draw{"Redlight7.png", {600, 600}, 21.0, 1.0f, 900},
+        // Two lights in one frame, over one another: two pictures, and one picture at two
+        // angles, one of them half out of the output.
+        Draw{"Redlight6.png", {600, 600}, 21.0, 1.0f, 900, 1, {},
+             {{"Redlight7.png", {600, 600}, {140, 90}, -63.0, 0.8f}}},
+        Draw{"Redlight6.png", {600, 600}, 8.0, 1.0f, 900, 1, {},
+             {{"Redlight6.png", {600, 600}, {-290, 380}, 77.0, 1.0f}}},
         // Kept at their drawn size unturned: a wall, an opaque background; a picture of one
         // colour is drawn as a fill.
         Draw{"Wall.png", {120, 120}, 0, 1.0f, 200}, Draw{"CaughtMark.png", {179.2f, 179.2f}, 0, 1.0f, 300},
@@ -286,6 +325,62 @@ TEST_F(SdlDrawerPicturesAhead, WhatTheRoomsInUseDoNotHoldIsLetGo) {
     EXPECT_FALSE(drawer.holds("StoryHint.png"));
     frame(drawer);
     EXPECT_FALSE(drawer.holds("HintPages.png"));
+}
+
+// In a window letterboxed as the game's own is (software drawing, the view scaled up to a
+// wider window), turning lights are blended straight onto the window's pixels: they land
+// where SDL draws them, scaled as it scales them, and never in the bars beside the view.
+TEST(SdlDrawerInAWindow, TurningLightsLandInTheLetterboxedViewAsSdlDrawsThem) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    constexpr int kWindowW = 1280, kWindowH = 720;
+    SDL_Window* window = SDL_CreateWindow("lights", 0, 0, kWindowW, kWindowH, 0);
+    ASSERT_NE(window, nullptr);
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(renderer, nullptr);
+    SDL_RenderSetLogicalSize(renderer, 1200, 540);
+    // One reaching up into the bar above the view, one out past its right edge.
+    const std::vector<engine::DrawItem> lights = {sprite("Redlight6.png", {600, 600}, {380, 160}, 23.5, 1.0f),
+                                                  sprite("Redlight7.png", {600, 600}, {1010, 380}, -112.0, 0.7f)};
+    const auto window_pixels = [window, renderer] {
+        SDL_RenderFlush(renderer);
+        return read_rgba(SDL_GetWindowSurface(window));
+    };
+    std::vector<Uint8> game;
+    {
+        engine::SdlDrawer drawer(renderer, blindspot::BlindspotGame::assets_directory());
+        drawer.draw_region(engine::DrawList(lights.begin(), lights.end()), {0.0f, 0.0f}, 1.0f, {1200.0f, 540.0f});
+        game = window_pixels();
+    }
+    // SDL's own turning under a render scale scales the viewport's offset too, and lands
+    // the picture rows below the view's own: it turns them here at the window's pixel size.
+    float scale_x = 1.0f, scale_y = 1.0f;
+    SDL_RenderGetScale(renderer, &scale_x, &scale_y);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    std::vector<engine::DrawItem> in_pixels;
+    for (const engine::DrawItem& light : lights) {
+        in_pixels.push_back(sprite(light.texture.c_str(), {light.size.x * scale_x, light.size.y * scale_y},
+                                   {light.world.t.x * scale_x, light.world.t.y * scale_y},
+                                   light.world.rotation() * 180.0 / std::numbers::pi, light.opacity));
+    }
+    SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(renderer);
+    draw_by_sdl(renderer, in_pixels);
+    const std::vector<Uint8> sdl = window_pixels();
+    expect_within_a_pixel(game, sdl, kWindowW, kWindowH, 600 * 600 / 10);
+    // 1200 x 540 scaled to 1280 x 576: the bars are the 72 rows above and below.
+    int in_bars = 0;
+    for (int y = 0; y < kWindowH; ++y) {
+        if (y >= 72 && y < kWindowH - 72) continue;
+        for (int x = 0; x < kWindowW; ++x) {
+            const std::size_t at = std::size_t(y * kWindowW + x) * 4;
+            in_bars += game[at] != kBackground.r || game[at + 1] != kBackground.g || game[at + 2] != kBackground.b;
+        }
+    }
+    EXPECT_EQ(in_bars, 0);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
 }
 
 }  // namespace
