@@ -88,6 +88,8 @@ private:
         }
         return false;
     }
+    // Those large lights, where the plan spaces them along the way.
+    bool spaces_large_lights() const { return plan_.spaced_large_lights && large_lights_block_the_way(); }
     int key(const Passage& p) const { return grid_.index(p.a) * 2 + (p.horizontal ? 0 : 1); }
     bool route_passage(const Passage& p) const { return route_passages_.count(key(p)) > 0; }
     std::string where(bool route) const { return route ? "on the way" : "off the way"; }
@@ -441,7 +443,7 @@ private:
         const int wanted = static_cast<int>(std::lround(share * static_cast<double>(route_free.size())));
         const int on_route = std::clamp(std::max(wanted, unique - static_cast<int>(other_free.size())), 0,
                                         std::min(unique, static_cast<int>(route_free.size())));
-        if (plan_.spaced_large_lights && large_lights_block_the_way()) space_along_the_way(route_free, on_route);
+        if (spaces_large_lights()) space_along_the_way(route_free, on_route);
         if (on_route + static_cast<int>(other_free.size()) < unique) return false;
         const std::string shape = plan_.cell_shape == 0 ? "circle" : "square";
         for (int i = 0; i < unique; ++i) {
@@ -512,7 +514,7 @@ private:
                     return cell_taken_[i] || run_cell_[i] || beam_cell_[i];
                 };
                 const bool beside_lit = hot(p.a) || hot(p.b());
-                (beside_lit && plan_.spaced_large_lights && large_lights_block_the_way() ? beside_lit_options : route_options).push_back(p);
+                (beside_lit && spaces_large_lights() ? beside_lit_options : route_options).push_back(p);
             }
         }
         if (route_options.empty() && other_options.empty()) route_options.swap(beside_lit_options);

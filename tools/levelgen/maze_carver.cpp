@@ -132,14 +132,10 @@ std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
     }
     std::shuffle(closed.begin(), closed.end(), rng);
     if (static_cast<int>(closed.size()) < loops_left) return std::nullopt;
-    if (request.least_way == 0) {
-        for (int i = 0; i < loops_left; ++i) grid.set_open(closed[i], true);
-        return grid;
-    }
     for (const Passage& passage : closed) {
         if (loops_left == 0) break;
         grid.set_open(passage, true);
-        if (way_moves() < request.least_way) {
+        if (request.least_way > 0 && way_moves() < request.least_way) {
             grid.set_open(passage, false);
         } else {
             --loops_left;
