@@ -36,6 +36,7 @@ AutoplayResult autoplay_level(Harness& h, int level, const bot::PlayerOptions& o
         result.way = player.way().cells();
         result.way_length = player.way().length();
         result.figures = trace.figures();
+        result.fresh_plans = player.fresh_plans();
         result.gave_up = !result.accomplished && g.PlayerGameStatus == G::PlayerGameStatusProceeding;
         // The light the detection sweep named, even in a frame that completed a stealth entry.
         if (!result.accomplished && g.PlayerGameStatus == G::PlayerGameStatusFailed && room->CatchingLight >= 0) {

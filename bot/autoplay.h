@@ -39,6 +39,8 @@ struct AutoplayResult {
     std::vector<std::pair<int, int>> way;
     float way_length = 0.0f;
     bot::PlayFigures figures;
+    // Times the player planned afresh after its first plan: where the game went otherwise.
+    int fresh_plans = 0;
 };
 AutoplayResult autoplay_level(Harness& h, int level, const bot::PlayerOptions& options = {});
 

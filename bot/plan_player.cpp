@@ -126,8 +126,13 @@ bool PlanPlayer::hint_page_open() const {
 }
 
 // A touch made now moves the body in the frame after the next one, so each step's touch
-// goes in the frame whose end closes the step before.
+// goes in the frame whose end closes the step before. The stealth button answers a frame
+// sooner, so its tap goes a frame later: the entry or exit then starts with the step.
 void PlanPlayer::act_this_frame() {
+    if (stealth_tap_due_) {
+        press_stealth();
+        stealth_tap_due_ = false;
+    }
     const double steps = (g_.PlayerConsumedTime + frame_) / kStepSeconds;
     const auto step = static_cast<std::int32_t>(std::lround(steps));
     if (std::abs(steps - step) * kStepSeconds < frame_ / 2.0) {
@@ -166,7 +171,7 @@ void PlanPlayer::start_step(std::int32_t step) {
         case Act::hide:
         case Act::unhide:
             lift_finger();
-            press_stealth();
+            stealth_tap_due_ = true;
             break;
         default: steer(act_ == Act::dash || act_ == Act::dash_back); break;
     }
@@ -196,6 +201,7 @@ void PlanPlayer::replan(std::int32_t step, const AgentState& seen) {
         lights_changed_ = false;
     }
     plan_ = planner_->plan(step, seen, deadline_);
+    ++fresh_plans_;
     // Without a way on, the agent stands a while before it looks again, and gives up
     // after a few such looks.
     failed_plans_ = plan_ ? 0 : failed_plans_ + 1;
@@ -226,7 +232,12 @@ AgentState PlanPlayer::observe(float route_position) const {
     s.stealth = static_cast<std::int16_t>(std::lround(std::clamp(g_.PlayerStealthEnergy, 0.0, 12.0) * kEnergyUnitsPerSecond));
     s.status = static_cast<std::uint8_t>(g_.PlayerStatus);
     if (s.status == G::PlayerStatusEnterStealth || s.status == G::PlayerStatusExitStealth) {
-        s.status_steps = static_cast<std::uint8_t>(std::lround(body_.StealthTime / kStepSeconds));
+        // Seen a frame before the step starts: an entry or exit over in that frame is over.
+        if (game_player::transition_over(body_.StealthTime + frame_)) {
+            s.status = s.status == G::PlayerStatusEnterStealth ? G::PlayerStatusStealth : G::PlayerStatusNormal;
+        } else {
+            s.status_steps = static_cast<std::uint8_t>(std::lround(body_.StealthTime / kStepSeconds));
+        }
     }
     s.have_info = g_.PlayerHaveInfo;
     if (info_point_) s.info_ticks = static_cast<std::int16_t>(std::lround(info_point_->InfoTime / kTickSeconds));
@@ -246,10 +257,14 @@ AgentState PlanPlayer::observe(float route_position) const {
 }
 
 // The game and the plan agree while the agent is where the plan put it, in the same
-// stealth state, and the same interaction lights run their cycles.
+// stealth state, and the same interaction lights run their cycles within a few ticks.
 bool PlanPlayer::agrees(std::int32_t step, const AgentState& planned, const AgentState& seen) const {
     if (std::abs(planned.lattice - seen.lattice) * kLattice > kStray) return false;
-    if (planned.status != seen.status || planned.have_info != seen.have_info) return false;
+    if (planned.status != seen.status) return false;
+    // The game may count the information in a step before the plan does, which only stands
+    // out the rest of its count.
+    const bool info_taken_sooner = seen.have_info && planned.info_ticks + kTicksPerStep >= kCountedTicks;
+    if (planned.have_info != seen.have_info && !info_taken_sooner) return false;
     const std::int32_t tick = step * kTicksPerStep;
     const auto find = [](const AgentState& s, std::uint16_t light) -> const RunningCycle* {
         for (std::size_t i = 0; i < s.cycle_count; ++i) {
@@ -257,17 +272,24 @@ bool PlanPlayer::agrees(std::int32_t step, const AgentState& planned, const Agen
         }
         return nullptr;
     };
+    // A cycle a few ticks from its start or its end may be missing from the other side, or
+    // be the other's next or last one: a few ticks apart either way.
+    const auto young = [&](const RunningCycle& c) { return tick - c.trigger_tick <= kCycleTolerance; };
+    const auto ending = [&](const RunningCycle& c) {
+        return tick - c.trigger_tick >= planner_->cycle_end_ticks(c.light) - kCycleTolerance;
+    };
+    const auto matches = [&](const RunningCycle& c, const RunningCycle* other) {
+        if (!other) return young(c) || ending(c);
+        if (std::abs(other->trigger_tick - c.trigger_tick) <= kCycleTolerance) return true;
+        const RunningCycle& older = other->trigger_tick < c.trigger_tick ? *other : c;
+        const RunningCycle& newer = other->trigger_tick < c.trigger_tick ? c : *other;
+        return ending(older) && young(newer);
+    };
     for (std::size_t i = 0; i < seen.cycle_count; ++i) {
-        const RunningCycle& c = seen.cycles[i];
-        // The game is seen a tick before the step starts: a cycle may end in between.
-        if (tick - c.trigger_tick >= planner_->cycle_end_ticks(c.light)) continue;
-        const RunningCycle* p = find(planned, c.light);
-        if (!p && tick - c.trigger_tick > kCycleTolerance) return false;
-        if (p && std::abs(p->trigger_tick - c.trigger_tick) > kCycleTolerance) return false;
+        if (!matches(seen.cycles[i], find(planned, seen.cycles[i].light))) return false;
     }
     for (std::size_t i = 0; i < planned.cycle_count; ++i) {
-        const RunningCycle& c = planned.cycles[i];
-        if (!find(seen, c.light) && tick - c.trigger_tick > kCycleTolerance) return false;
+        if (!find(seen, planned.cycles[i].light) && !matches(planned.cycles[i], nullptr)) return false;
     }
     return true;
 }

@@ -34,6 +34,8 @@ public:
     bool play();
     // The way chosen at the first step; empty before it.
     const Route& way() const;
+    // Times it planned afresh after the first plan.
+    int fresh_plans() const { return fresh_plans_; }
 
     // A person sees a change a quarter of a second before the touches answer it; answers
     // land on the plan's steps, so at the first step start at least that late.
@@ -84,6 +86,7 @@ private:
     bool finger_down_ = false;
     Vec2 heading_{};  // the velocity the joystick asks for now
     int tap_frames_left_ = 0;  // frames until the stealth finger lifts
+    bool stealth_tap_due_ = false;  // the step's stealth tap goes in the next frame
     bool release_hint_tap_ = false;
     // A departure from the plan seen and not yet answered: the step of the answer.
     std::optional<std::int32_t> reaction_step_;
@@ -94,6 +97,7 @@ private:
     double held_since_ = -1.0;
     std::uint64_t noise_state_ = 0;
     int failed_plans_ = 0;
+    int fresh_plans_ = 0;
     std::int32_t next_try_ = 0;
     float last_position_ = 0.0f;
 };

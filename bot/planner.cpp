@@ -169,7 +169,7 @@ Planner::Planner(const game_room& room, Route route, double frame_delta, PlanSty
     }
     body_radius_ = room.PlayerNode ? room.PlayerNode->radius() : 36.0f;
     forecast_timed_lights(room);
-    measure_interaction_lights(room);
+    measure_interaction_lights(room, frame_delta);
     tabulate_finish_bound();
 }
 
@@ -300,7 +300,25 @@ bool Planner::foresaw_lights(const game_room& room) const {
     return true;
 }
 
-void Planner::measure_interaction_lights(const game_room& room) {
+namespace {
+
+// The last tick of an interaction light's cycle, counted from its trigger as the game
+// counts it: the light's clock adds a frame at a time while it is within the buffer time,
+// is set back to zero on the frame after, and may trigger on the one after that. Summed
+// frame times drift from whole numbers, so the frames are counted, not worked out.
+int cycle_end_ticks_as_counted(double buffer_time, double frame_delta) {
+    double clock = frame_delta;
+    int frames = 1;
+    while (clock <= buffer_time) {
+        clock += frame_delta;
+        ++frames;
+    }
+    return static_cast<int>(std::lround((frames + 1) * frame_delta / kTickSeconds)) - 1;
+}
+
+}  // namespace
+
+void Planner::measure_interaction_lights(const game_room& room, double frame_delta) {
     std::vector<std::vector<std::uint16_t>> near_point(static_cast<std::size_t>(lattice_count_));
     interaction_id_.assign(room.DetectLightArray.size(), -1);
     for (std::size_t index = 0; index < room.DetectLightArray.size(); ++index) {
@@ -327,7 +345,7 @@ void Planner::measure_interaction_lights(const game_room& room) {
         const InteractionRedLight& r = light.RedLight3;
         l.alert_end_ticks = static_cast<int>(std::lround(r.AlertTimeEnd / kTickSeconds));
         l.flash_end_ticks = static_cast<int>(std::lround(r.InteractionEndTime / kTickSeconds));
-        l.cycle_end_ticks = static_cast<int>(std::lround(r.InteractionBufferTime / kTickSeconds));
+        l.cycle_end_ticks = cycle_end_ticks_as_counted(r.InteractionBufferTime, frame_delta);
         const auto id = static_cast<std::uint16_t>(interaction_.size());
         interaction_id_[index] = id;
         for (std::int32_t i = 0; i < lattice_count_; ++i) {

@@ -128,7 +128,7 @@ private:
 
     void forecast_timed_lights(const game_room& room);
     void widen_in_time(int slack);
-    void measure_interaction_lights(const game_room& room);
+    void measure_interaction_lights(const game_room& room, double frame_delta);
     bool covered(std::int32_t step, std::int32_t lattice) const;
     bool covered_between(std::int32_t first_step, std::int32_t last_step, std::int32_t lattice) const;
     // The row of `covered_` for `step`: one byte per lattice point.

@@ -465,6 +465,7 @@ Vec2 Route::point_at(float s) const {
 }
 
 float Route::project(Vec2 p, float near, float window) const {
+    constexpr float kSameDistance = 0.5f;
     float best_s = near;
     float best = std::numeric_limits<float>::infinity();
     for (std::size_t i = 1; i < points_.size(); ++i) {
@@ -475,9 +476,13 @@ float Route::project(Vec2 p, float near, float window) const {
         if (span <= 0.0f) continue;
         const float t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / (span * span), 0.0f, 1.0f);
         const float d = (p - (a + ab * t)).length();
-        if (d < best) {
-            best = d;
-            best_s = lengths_[i - 1] + span * t;
+        const float s = lengths_[i - 1] + span * t;
+        // Where the route turns back on itself, the way there and the way back lie on each
+        // other: of the two, the one nearer `near` along the route.
+        const bool tie = std::abs(d - best) <= kSameDistance;
+        if ((d < best && !tie) || (tie && std::abs(s - near) < std::abs(best_s - near))) {
+            best = std::min(best, d);
+            best_s = s;
         }
     }
     return best_s;

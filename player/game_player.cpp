@@ -96,13 +96,20 @@ void game_player::run_stealth_energy(double delta) {
     if (energy <= 0.0) energy = 0.0;
 }
 
+// Summed frame times fall short of whole numbers (thirty sixtieths add up to
+// 0.49999999999999994), which would stretch a transition by a frame at 30 and 60 Hz.
+bool game_player::transition_over(double stealth_time) {
+    constexpr double kRoundingSlack = 1e-9;
+    return stealth_time + kRoundingSlack >= kStealthTransitionTime;
+}
+
 void game_player::step_stealth_state(double delta) {
     switch (g.PlayerStatus) {
         case G::PlayerStatusEnterStealth:
             StealthTime += delta;
             PlayerImage->set_opacity(float(1.0 - StealthTime));
             PlayerHalo->set_frame(0);
-            if (StealthTime >= kStealthTransitionTime) {
+            if (transition_over(StealthTime)) {
                 g.PlayerStatus = G::PlayerStatusStealth;
                 StealthTime = 0.0;
             }
@@ -112,7 +119,7 @@ void game_player::step_stealth_state(double delta) {
             StealthTime += delta;
             PlayerHalo->set_frame(0);
             PlayerImage->set_opacity(float(0.5 + StealthTime));
-            if (StealthTime >= kStealthTransitionTime) {
+            if (transition_over(StealthTime)) {
                 g.PlayerStatus = G::PlayerStatusNormal;
                 StealthTime = 0.0;
                 NotStealth = true;

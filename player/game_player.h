@@ -38,6 +38,8 @@ public:
     // The dark half of each blink. The energy falls one unit a second in stealth, so it is
     // its own clock.
     static bool stealth_blink_dark(std::int64_t player_status, double stealth_energy);
+    // An entry or exit that has run this long is over.
+    static bool transition_over(double stealth_time);
 
     using GameBehaviour::GameBehaviour;
 

@@ -39,6 +39,8 @@ TEST_P(BotMastersLights, WinsThroughTouchesAlone) {
     const AutoplayResult result = autoplay_level(h, 30);
     EXPECT_TRUE(result.accomplished) << "failed at " << result.clock << " s"
                                      << (result.caught_by ? " by light " + std::to_string(result.caught_by->light) : "");
+    // The plan knows the game to the tick: its stealth taps, cycles and way stay as planned.
+    EXPECT_EQ(result.fresh_plans, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,6 +78,7 @@ TEST(BotLetsALightPass, InStealthWhereTheWayHasNoWayRound) {
         EXPECT_EQ(result.accomplished, stealth) << (stealth ? "with" : "without") << " stealth, at " << result.clock << " s";
         if (stealth) {
             EXPECT_GT(result.figures.stealth_seconds, 1.0);
+            EXPECT_EQ(result.fresh_plans, 0);
         }
     }
 }
