@@ -1,10 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "app/autoplay_run.h"
+#include "bot/autoplay.h"
 #include "bot/crew.h"
 #include "bot/planner.h"
 #include "bot/route.h"
 #include "bot/way_choice.h"
 #include "drive/harness.h"
+#include "drive/ordered_plays.h"
 #include "engine/physics_bodies.h"
 #include "game/game_room.h"
 
@@ -64,5 +72,31 @@ void BM_BotWayChoice(benchmark::State& state) {
     if (!found) state.SkipWithError("no plan found");
 }
 BENCHMARK(BM_BotWayChoice)->Args({27, 0})->Args({27, 7})->Args({30, 0})->Args({30, 7})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The expert on all 30 levels as `--autoplay all` plays them, side by side on the same
+// threads: the seconds of play it gets through per second of wall time.
+void BM_AutoplayAllLevels(benchmark::State& state) {
+    const blindspot::LevelPlayer expert = [](blindspot::Harness& h, int level, std::ostream& out) {
+        return blindspot::run_autoplay(h, level, out);
+    };
+    double play = 0.0;
+    double wall = 0.0;
+    for (auto _ : state) {
+        std::ostringstream out;
+        const auto start = std::chrono::steady_clock::now();
+        const int result = blindspot::autoplay_all(expert, blindspot::Harness::kFrame, out, blindspot::play_threads());
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const std::string text = out.str();
+        const std::size_t total = text.rfind("total ");
+        double seconds = 0.0;
+        if (result != 0 || total == std::string::npos || std::sscanf(text.c_str() + total, "total %lf", &seconds) != 1) {
+            state.SkipWithError("the expert did not win every level");
+            return;
+        }
+        play += seconds;
+    }
+    state.counters["play_over_wall"] = play / wall;
+}
+BENCHMARK(BM_AutoplayAllLevels)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
