@@ -37,7 +37,7 @@ const std::vector<Choice>& recorded_choices() {
         {8, 0.5, 434, Method::by_play},
         {9, 0.6, 6, Method::by_play},
         {10, 0.7, 110, Method::by_play},
-        {11, 0.2, 4, Method::by_play},
+        {11, 0.7, 4170, Method::by_play},
         {12, 0.2, 1089, Method::by_play},
         {13, 0.7, 95, Method::by_play},
         {14, 0.7, 173, Method::by_play},
