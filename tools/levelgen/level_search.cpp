@@ -55,7 +55,7 @@ const std::vector<Choice>& recorded_choices() {
         {26, 0.7, 230, Method::by_play},
         {27, 0.7, 89, Method::by_play},
         {28, 0.7, 2070, Method::by_play},
-        {29, 0.7, 85, Method::by_play},
+        {29, 0.7, 4017, Method::by_play},
         {30, 0.7, 134, Method::by_play},
     };
     return choices;
