@@ -32,7 +32,9 @@ constexpr std::size_t kMaxTurners = 8;
 // frames is let go (its copies stay); it is read again if it is wanted.
 constexpr long long kMinReleasedBytes = 256LL << 10;
 constexpr long long kReleaseEvery = 300;
-constexpr long long kMinIdleReleasedInUseBytes = 2LL << 20;
+// Held while named up to this size: the progress ring (2.5 MB, all its frames in one
+// picture) included, read from disk on the frame it first fills it took 6 to 10 ms.
+constexpr long long kMinIdleReleasedInUseBytes = 5LL << 19;
 // Faded copies are kept by steps of this many alpha levels, for small pictures only (the
 // agent and its dash trail): a large one fades once, where a copy would cost as much as
 // the fade.
@@ -57,8 +59,8 @@ long long texture_bytes(int w, int h) { return 4LL * w * h; }
 
 // Large enough to be let go when it is not wanted.
 bool large(int w, int h) { return texture_bytes(w, h) >= kMinReleasedBytes; }
-// Small enough to be held, idle, while a room in use names it (a panel, a mark): the few
-// that come back in every level.
+// Small enough to be held, idle, while a room in use names it (a panel, a mark, the
+// progress ring): the few that come back in every level.
 bool held_for_rooms(int w, int h) { return texture_bytes(w, h) < kMinIdleReleasedInUseBytes; }
 
 void release(SDL_Texture*& texture, SDL_Surface*& pixels) {
