@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/engine.h"
+#include "engine/sdl/blended_fill.h"
 
 namespace engine {
 namespace {
@@ -283,7 +284,7 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
             clear *= 1.0 - std::clamp(double(items[index + layers].opacity), 0.0, 1.0) * p.colour.a / 255.0;
         }
         const Uint8 cover = Uint8(std::lround((1.0 - clear) * 255.0));
-        if (cover > 0) {
+        if (cover > 0 && !fill_here(dst, p.colour, cover)) {
             SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, cover);
             SDL_RenderFillRectF(renderer_, &dst);
         }
@@ -411,12 +412,7 @@ bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float le
     if (!output) return false;
     PictureTurner* turn = turner(picture, src, w, h, turning_order(output->format));
     if (!turn) return false;
-    // The output's pixels that the renderer draws on: its viewport (the window's letterbox),
-    // found with the scale set aside.
-    SDL_Rect viewport{};
-    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-    SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderSetScale(renderer_, scale_x_, scale_y_);
+    const SDL_Rect viewport = output_viewport();
     // What was drawn before lands first, and the light is blended over it.
     SDL_RenderFlush(renderer_);
     if (SDL_MUSTLOCK(output) && SDL_LockSurface(output) != 0) return false;
@@ -428,6 +424,39 @@ bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float le
     turn->draw(degrees, alpha, viewport.x + int(left) + box.x, viewport.y + int(top) + box.y, onto);
     if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
     return true;
+}
+
+bool SdlDrawer::fill_here(const SDL_FRect& dst, Colour colour, std::uint8_t alpha) {
+    SDL_Surface* output = turning_output();
+    if (!output) return false;
+    const bool red_second = turning_order(output->format) == SDL_PIXELFORMAT_ARGB8888;
+    const SDL_Rect viewport = output_viewport();
+    // Placed as SDL places a fill: scaled, its corner and sides each cut to a whole pixel,
+    // and clipped to the viewport.
+    SDL_Rect box{viewport.x + int(dst.x * scale_x_), viewport.y + int(dst.y * scale_y_),
+                 std::max(int(dst.w * scale_x_), 1), std::max(int(dst.h * scale_y_), 1)};
+    const SDL_Rect bounds{0, 0, output->w, output->h};
+    SDL_Rect clip{};
+    if (!SDL_IntersectRect(&viewport, &bounds, &clip) || !SDL_IntersectRect(&box, &clip, &box)) return true;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(output) && SDL_LockSurface(output) != 0) return false;
+    const int pitch = output->pitch / 4;
+    const BlendedFill fill{red_second ? colour.r : colour.b, colour.g, red_second ? colour.b : colour.r, alpha,
+                           output->format->Amask != 0};
+    blend_fill(static_cast<std::uint32_t*>(output->pixels) + std::ptrdiff_t(box.y) * pitch + box.x, pitch, box.w,
+               box.h, fill);
+    if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+    return true;
+}
+
+SDL_Rect SdlDrawer::output_viewport() {
+    // The output's pixels that the renderer draws on: its viewport (the window's letterbox),
+    // found with the scale set aside.
+    SDL_Rect viewport{};
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderSetScale(renderer_, scale_x_, scale_y_);
+    return viewport;
 }
 
 SDL_Surface* SdlDrawer::turning_output() const {

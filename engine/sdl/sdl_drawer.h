@@ -8,14 +8,14 @@
 #include <tuple>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/draw_list.h"
 #include "engine/sdl/kept_textures.h"
 #include "engine/sdl/picture_turner.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
-struct SDL_FRect;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
@@ -91,6 +91,11 @@ private:
                            double degrees, std::uint8_t alpha);
     void release_unused_pictures();
     void release_left_behind();
+    // Blends a fill of one colour straight onto the output's pixels, as SDL would blend it
+    // there; false where the output is not a surface of a kind it blends onto.
+    bool fill_here(const SDL_FRect& dst, Colour colour, std::uint8_t alpha);
+    // The output's pixels that the renderer draws on.
+    SDL_Rect output_viewport();
     PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h, std::uint32_t order);
     // The pixels the software renderer draws on now, where a turner can blend onto them.
     SDL_Surface* turning_output() const;
