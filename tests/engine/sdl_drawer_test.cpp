@@ -263,6 +263,8 @@ TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
     } cases[] = {
         {one("Panel.png", {900.0f, 460.0f}), true},
         {one("ButtonBase.png", {300.0f, 90.0f}, 2, 1), true},
+        // The info point's ring, all its frames in one picture of 2.5 MB.
+        {one("ProgressRing.png", {240.0f, 240.0f}, 20, 7), true},
         // A page of the hint strip, wanted for the level being built.
         {one("HintPages.png", {900.0f, 400.0f}, 12, 3), false},
     };
@@ -287,33 +289,37 @@ TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
 
 TEST_F(SdlDrawerPicturesAhead, WhatTheRoomsInUseDoNotHoldIsLetGo) {
     engine::SdlDrawer& drawer = new_drawer();
-    drawer.use_pictures({"MenuBackground.png", "Panel.png", "StoryHint.png", "HintPages.png"}, {});
+    drawer.use_pictures({"MenuBackground.png", "Panel.png", "StoryHint.png", "HintPages.png", "ProgressRing.png"}, {});
     engine::DrawList shown = one("MenuBackground.png", {1200.0f, 540.0f});
     shown.push_back(one("Panel.png", {900.0f, 460.0f}).front());
+    shown.push_back(one("ProgressRing.png", {240.0f, 240.0f}, 20, 3).front());
     shown.push_back(one("StoryHint.png", {900.0f, 460.0f}, 2).front());
     frame(drawer, shown);
     EXPECT_FALSE(drawer.holds("HintPages.png")) << "never shown, it is read when it first shows";
 
     // A room is built behind the doors: the other room's background goes once that frame
     // is drawn.
-    drawer.use_pictures({"HintPages.png", "Panel.png", "StoryHint.png"}, {});
+    drawer.use_pictures({"HintPages.png", "Panel.png", "StoryHint.png", "ProgressRing.png"}, {});
     EXPECT_TRUE(drawer.holds("MenuBackground.png")) << "until the frame is drawn";
     frame(drawer);
     EXPECT_FALSE(drawer.holds("MenuBackground.png"));
     EXPECT_FALSE(drawer.holds("HintPages.png"));
 
-    // Five seconds idle: a panel that the room names stays, a larger picture goes.
+    // Five seconds idle: a panel and the ring that the room names stay, a larger picture
+    // goes.
     for (int i = 0; i < 299; ++i) frame(drawer);
     EXPECT_TRUE(drawer.holds("StoryHint.png")) << "shown within the last five seconds";
     for (int i = 0; i < 301; ++i) frame(drawer);
     EXPECT_FALSE(drawer.holds("StoryHint.png"));
     EXPECT_TRUE(drawer.holds("Panel.png"));
+    EXPECT_TRUE(drawer.holds("ProgressRing.png"));
 
     // The next room names none of them: they go with its loading frame, but for the pages
     // it wants, which stay however long they wait.
     drawer.use_pictures({"Wall.png"}, {"HintPages.png"});
     frame(drawer);
     EXPECT_FALSE(drawer.holds("Panel.png"));
+    EXPECT_FALSE(drawer.holds("ProgressRing.png"));
     EXPECT_TRUE(drawer.holds("HintPages.png"));
     for (int i = 0; i < 600; ++i) frame(drawer);
     EXPECT_TRUE(drawer.holds("HintPages.png"));
