@@ -58,6 +58,11 @@ SDL_Rect whole_of(SDL_Texture* texture) {
 
 long long texture_bytes(int w, int h) { return 4LL * w * h; }
 
+// A side in output pixels where a turned picture is drawn whole: a turned transform's scale
+// comes out a hair under 1 at some angles, and a size a rounding error short of a whole
+// pixel is whole there.
+int whole_pixels(float side, float scale) { return int(side * scale + 1e-3f); }
+
 // Large enough to be let go when it is not wanted.
 bool large(int w, int h) { return texture_bytes(w, h) >= kMinReleasedBytes; }
 // Small enough to be held, idle, while a room in use names it (a panel, a mark, the
@@ -258,6 +263,7 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
     const float w = item.size.x * scale.x;
     const float h = item.size.y * scale.y;
     if (w <= 0.0f || h <= 0.0f) return 0;
+    if (rooms_changed_) prepare_turner(item, {w, h});
     // Cheap cull: nothing that lies wholly outside the output.
     const float reach = std::max(w, h);
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > output_size_.x ||
@@ -315,12 +321,11 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
     const float top = std::floor((centre.y - size.y / 2.0f) * scale_y_);
     const bool turned = std::fmod(degrees, 360.0) != 0.0;
     // A large picture that turns is drawn by its turner at every angle, a whole turn
-    // included: no copy of it unturned, nor its full-size pixels read again for one. A
-    // turned transform's scale comes out a hair under 1 at some angles: a size a rounding
-    // error short of a whole pixel is whole there, or a turning light would be drawn a pixel
-    // smaller at every other angle, from a second copy of its picture.
+    // included: no copy of it unturned, nor its full-size pixels read again for one. Its
+    // size is rounded to whole pixels, or a turning light would be drawn a pixel smaller at
+    // every other angle, from a second copy of its picture.
     if (w > kMaxTurnedSide || h > kMaxTurnedSide) {
-        const int whole_w = int(size.x * scale_x_ + 1e-3f), whole_h = int(size.y * scale_y_ + 1e-3f);
+        const int whole_w = whole_pixels(size.x, scale_x_), whole_h = whole_pixels(size.y, scale_y_);
         if (turned || turners_.contains(std::make_tuple(&picture, src.x, whole_w, whole_h))) {
             return draw_turned_here(picture, src, left, top, whole_w, whole_h, degrees, alpha);
         }
@@ -358,6 +363,20 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
     copy_unscaled(copy, part, std::round(centre.x * scale_x_ - float(part.w) / 2.0f),
                   std::round(centre.y * scale_y_ - float(part.h) / 2.0f));
     return true;
+}
+
+void SdlDrawer::prepare_turner(const DrawItem& item, Vec2 size) {
+    const int w = whole_pixels(size.x, scale_x_), h = whole_pixels(size.y, scale_y_);
+    if (!software_ || (w <= kMaxTurnedSide && h <= kMaxTurnedSide) || alpha(item.opacity) == 0) return;
+    SDL_Surface* output = turning_output();
+    if (!output) return;
+    // Turned now, or square as a light's beams are: one that waits before it turns.
+    const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
+    if (std::fmod(degrees, 360.0) == 0.0 && w != h) return;
+    Picture& p = picture(item.texture);
+    if (p.w == 0 || p.uniform) return;
+    const int frame_w = p.w / std::max(item.frames, 1);
+    turner(p, {frame_w * item.frame, 0, frame_w, p.h}, w, h, turning_order(output->format));
 }
 
 SDL_Texture* SdlDrawer::make_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, bool scales,

@@ -96,6 +96,10 @@ private:
     bool fill_here(const SDL_FRect& dst, Colour colour, std::uint8_t alpha);
     // The output's pixels that the renderer draws on.
     SDL_Rect output_viewport();
+    // On the first frame of new rooms, a large picture that turns or may turn (a light,
+    // in view or not) has its turner made, rather than on the frame it first turns in
+    // view: its picture read from disk and scaled there took 15 to 22 ms.
+    void prepare_turner(const DrawItem& item, Vec2 size);
     PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h, std::uint32_t order);
     // The pixels the software renderer draws on now, where a turner can blend onto them.
     SDL_Surface* turning_output() const;

@@ -230,6 +230,7 @@ protected:
         output.surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 500, 32, SDL_PIXELFORMAT_RGBA32);
         output.renderer = SDL_CreateSoftwareRenderer(output.surface);
         output.drawer = std::make_unique<engine::SdlDrawer>(output.renderer, blindspot::BlindspotGame::assets_directory());
+        output.drawer->set_output_surface(output.surface);
         return *output.drawer;
     }
     // One frame of `items` over the output; its pixels.
@@ -284,6 +285,19 @@ TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
         frame(ahead);
         EXPECT_TRUE(ahead.holds(name)) << name << " is held for the frame that shows it";
         EXPECT_EQ(frame(ahead, c.shown), frame(new_drawer(), c.shown)) << name;
+    }
+}
+
+// A light that waits before it turns, in view or not: on its room's first frame its turner
+// is made, its picture going to it alone, and it turns as one turned from the start.
+TEST_F(SdlDrawerPicturesAhead, ALightThatWaitsToTurnIsReadyToTurnFromItsRoomsFirstFrame) {
+    for (const engine::Vec2 at : {engine::Vec2{500.0f, 250.0f}, engine::Vec2{2500.0f, 250.0f}}) {
+        engine::SdlDrawer& drawer = new_drawer();
+        drawer.use_pictures({"Redlight6.png"}, {});
+        frame(drawer, {sprite("Redlight6.png", {600.0f, 600.0f}, at, 0.0, 1.0f)});
+        EXPECT_FALSE(drawer.holds("Redlight6.png")) << "no full-size copy, at " << at.x;
+        const engine::DrawList turned = {sprite("Redlight6.png", {600.0f, 600.0f}, {500.0f, 250.0f}, 31.0, 0.8f)};
+        EXPECT_EQ(frame(drawer, turned), frame(new_drawer(), turned)) << "at " << at.x;
     }
 }
 
