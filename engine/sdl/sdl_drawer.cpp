@@ -370,12 +370,15 @@ void SdlDrawer::prepare_turner(const DrawItem& item, Vec2 size) {
     if (!software_ || (w <= kMaxTurnedSide && h <= kMaxTurnedSide) || alpha(item.opacity) == 0) return;
     SDL_Surface* output = turning_output();
     if (!output) return;
-    // Turned now, or square as a light's beams are: one that waits before it turns.
     const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
-    if (std::fmod(degrees, 360.0) == 0.0 && w != h) return;
+    const bool turned = std::fmod(degrees, 360.0) != 0.0;
+    if (!turned && w != h) return;
     Picture& p = picture(item.texture);
     if (p.w == 0 || p.uniform) return;
     const int frame_w = p.w / std::max(item.frames, 1);
+    // Turned now, or a square picture of a light's beams, one that waits before it turns:
+    // smaller square ones (marks, pads) are only drawn that large in a large window.
+    if (!turned && (frame_w != p.h || frame_w <= 2 * kMaxTurnedSide)) return;
     turner(p, {frame_w * item.frame, 0, frame_w, p.h}, w, h, turning_order(output->format));
 }
 

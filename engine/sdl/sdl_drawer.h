@@ -37,10 +37,10 @@ public:
     void draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size);
     // The pictures that the rooms in use may show, and those they will show. On the
     // loading frame that brings their room in, rather than on the frame that shows them,
-    // are read those wanted, and those of the smaller ones named (panels, marks, rings) that have
-    // come back; while named, these stay however long they wait. The rest go by the idle
-    // rule as any picture. Large ones that the rooms left behind go once this frame is
-    // drawn.
+    // are read those wanted, and those of the smaller ones named (panels, marks, rings)
+    // that have come back; while named, these stay however long they wait. The rest go by
+    // the idle rule as any picture. Large ones that the rooms left behind go once this
+    // frame is drawn.
     void use_pictures(const std::vector<std::string>& names, const std::vector<std::string>& wanted);
     // Whether the picture's pixels or full-size texture are held now.
     bool holds(const std::string& picture) const;

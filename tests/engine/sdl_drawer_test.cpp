@@ -289,15 +289,26 @@ TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
 }
 
 // A light that waits before it turns, in view or not: on its room's first frame its turner
-// is made, its picture going to it alone, and it turns as one turned from the start.
+// is made, its picture going to it alone, and it turns as one turned from the start. A
+// smaller square picture drawn as large (a mark in a large window) is kept as it is drawn.
 TEST_F(SdlDrawerPicturesAhead, ALightThatWaitsToTurnIsReadyToTurnFromItsRoomsFirstFrame) {
-    for (const engine::Vec2 at : {engine::Vec2{500.0f, 250.0f}, engine::Vec2{2500.0f, 250.0f}}) {
+    const struct {
+        const char* picture;
+        engine::Vec2 at;
+        bool turner_made;
+    } cases[] = {
+        {"Redlight6.png", {500.0f, 250.0f}, true},
+        {"Redlight6.png", {2500.0f, 250.0f}, true},
+        {"PlayerInfoPlace1.png", {500.0f, 250.0f}, false},
+    };
+    for (const auto& c : cases) {
         engine::SdlDrawer& drawer = new_drawer();
-        drawer.use_pictures({"Redlight6.png"}, {});
-        frame(drawer, {sprite("Redlight6.png", {600.0f, 600.0f}, at, 0.0, 1.0f)});
-        EXPECT_FALSE(drawer.holds("Redlight6.png")) << "no full-size copy, at " << at.x;
-        const engine::DrawList turned = {sprite("Redlight6.png", {600.0f, 600.0f}, {500.0f, 250.0f}, 31.0, 0.8f)};
-        EXPECT_EQ(frame(drawer, turned), frame(new_drawer(), turned)) << "at " << at.x;
+        drawer.use_pictures({c.picture}, {});
+        frame(drawer, {sprite(c.picture, {600.0f, 600.0f}, c.at, 0.0, 1.0f)});
+        const bool in_view = c.at.x < 1000.0f;
+        EXPECT_EQ(drawer.holds(c.picture), in_view && !c.turner_made) << c.picture << " at " << c.at.x;
+        const engine::DrawList turned = {sprite(c.picture, {600.0f, 600.0f}, {500.0f, 250.0f}, 31.0, 0.8f)};
+        EXPECT_EQ(frame(drawer, turned), frame(new_drawer(), turned)) << c.picture << " at " << c.at.x;
     }
 }
 
