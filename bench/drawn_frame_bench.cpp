@@ -160,10 +160,13 @@ std::string play_replay(int level, const blindspot::TouchScript& script, Draw&& 
     return error;
 }
 
-// Every frame of the level's golden replay. A first pass draws it all untimed, so that
-// the pictures and texts are loaded: the frames timed are the level's own, not the
-// loading of its files. The loading frames of the timed pass are timed apart.
-void along_replay(benchmark::State& state, int level) {
+// Every frame of the level's golden replay. Once played through, a first pass draws it
+// all untimed, so that the pictures and texts are loaded: the frames timed are the level's
+// own, not the loading of its files. Else it is a new player's first play, pictures read as
+// they first show. The loading frames of the timed pass are timed apart.
+enum class Play { again, first };
+
+void along_replay(benchmark::State& state, int level, Play play) {
     std::string error;
     auto script = blindspot::load_touch_script(replay_file(level), error);
     if (!script) {
@@ -175,10 +178,12 @@ void along_replay(benchmark::State& state, int level) {
         state.SkipWithError("no software renderer");
         return;
     }
-    error = play_replay(level, *script, [&](blindspot::Harness& h) {
-        h.frames(1);
-        target.draw(h.engine());
-    });
+    if (play == Play::again) {
+        error = play_replay(level, *script, [&](blindspot::Harness& h) {
+            h.frames(1);
+            target.draw(h.engine());
+        });
+    }
     for (auto _ : state) {
         FrameTimes times, loading;
         if (error.empty()) {
@@ -235,7 +240,13 @@ void register_level_benchmarks() {
         std::snprintf(name, sizeof name, "BM_DrawnFrameAtSpawn/level_%02d", level);
         benchmark::RegisterBenchmark(name, standing_at_spawn, level)->Iterations(1)->Unit(benchmark::kMillisecond);
         std::snprintf(name, sizeof name, "BM_DrawnFrameAlongReplay/level_%02d", level);
-        benchmark::RegisterBenchmark(name, along_replay, level)->Iterations(1)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name, along_replay, level, Play::again)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        std::snprintf(name, sizeof name, "BM_DrawnFrameFirstPlay/level_%02d", level);
+        benchmark::RegisterBenchmark(name, along_replay, level, Play::first)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

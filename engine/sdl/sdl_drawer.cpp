@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/engine.h"
+#include "engine/sdl/blended_fill.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,9 @@ constexpr std::size_t kMaxTurners = 8;
 // frames is let go (its copies stay); it is read again if it is wanted.
 constexpr long long kMinReleasedBytes = 256LL << 10;
 constexpr long long kReleaseEvery = 300;
-constexpr long long kMinIdleReleasedInUseBytes = 2LL << 20;
+// Held while named up to this size: the progress ring (2.5 MB, all its frames in one
+// picture) included, read from disk on the frame it first fills it took 6 to 10 ms.
+constexpr long long kMinIdleReleasedInUseBytes = 5LL << 19;
 // Faded copies are kept by steps of this many alpha levels, for small pictures only (the
 // agent and its dash trail): a large one fades once, where a copy would cost as much as
 // the fade.
@@ -55,10 +58,15 @@ SDL_Rect whole_of(SDL_Texture* texture) {
 
 long long texture_bytes(int w, int h) { return 4LL * w * h; }
 
+// A side in output pixels where a turned picture is drawn whole: a turned transform's scale
+// comes out a hair under 1 at some angles, and a size a rounding error short of a whole
+// pixel is whole there.
+int whole_pixels(float side, float scale) { return int(side * scale + 1e-3f); }
+
 // Large enough to be let go when it is not wanted.
 bool large(int w, int h) { return texture_bytes(w, h) >= kMinReleasedBytes; }
-// Small enough to be held, idle, while a room in use names it (a panel, a mark): the few
-// that come back in every level.
+// Small enough to be held, idle, while a room in use names it (a panel, a mark, the
+// progress ring): the few that come back in every level.
 bool held_for_rooms(int w, int h) { return texture_bytes(w, h) < kMinIdleReleasedInUseBytes; }
 
 void release(SDL_Texture*& texture, SDL_Surface*& pixels) {
@@ -255,6 +263,7 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
     const float w = item.size.x * scale.x;
     const float h = item.size.y * scale.y;
     if (w <= 0.0f || h <= 0.0f) return 0;
+    if (rooms_changed_) prepare_turner(item, {w, h});
     // Cheap cull: nothing that lies wholly outside the output.
     const float reach = std::max(w, h);
     if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > output_size_.x ||
@@ -281,7 +290,7 @@ std::size_t SdlDrawer::draw_sprite(const DrawList& items, std::size_t index, Vec
             clear *= 1.0 - std::clamp(double(items[index + layers].opacity), 0.0, 1.0) * p.colour.a / 255.0;
         }
         const Uint8 cover = Uint8(std::lround((1.0 - clear) * 255.0));
-        if (cover > 0) {
+        if (cover > 0 && !fill_here(dst, p.colour, cover)) {
             SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, cover);
             SDL_RenderFillRectF(renderer_, &dst);
         }
@@ -312,12 +321,11 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
     const float top = std::floor((centre.y - size.y / 2.0f) * scale_y_);
     const bool turned = std::fmod(degrees, 360.0) != 0.0;
     // A large picture that turns is drawn by its turner at every angle, a whole turn
-    // included: no copy of it unturned, nor its full-size pixels read again for one. A
-    // turned transform's scale comes out a hair under 1 at some angles: a size a rounding
-    // error short of a whole pixel is whole there, or a turning light would be drawn a pixel
-    // smaller at every other angle, from a second copy of its picture.
+    // included: no copy of it unturned, nor its full-size pixels read again for one. Its
+    // size is rounded to whole pixels, or a turning light would be drawn a pixel smaller at
+    // every other angle, from a second copy of its picture.
     if (w > kMaxTurnedSide || h > kMaxTurnedSide) {
-        const int whole_w = int(size.x * scale_x_ + 1e-3f), whole_h = int(size.y * scale_y_ + 1e-3f);
+        const int whole_w = whole_pixels(size.x, scale_x_), whole_h = whole_pixels(size.y, scale_y_);
         if (turned || turners_.contains(std::make_tuple(&picture, src.x, whole_w, whole_h))) {
             return draw_turned_here(picture, src, left, top, whole_w, whole_h, degrees, alpha);
         }
@@ -355,6 +363,23 @@ bool SdlDrawer::draw_kept(Picture& picture, const SDL_Rect& src, Vec2 centre, Ve
     copy_unscaled(copy, part, std::round(centre.x * scale_x_ - float(part.w) / 2.0f),
                   std::round(centre.y * scale_y_ - float(part.h) / 2.0f));
     return true;
+}
+
+void SdlDrawer::prepare_turner(const DrawItem& item, Vec2 size) {
+    const int w = whole_pixels(size.x, scale_x_), h = whole_pixels(size.y, scale_y_);
+    if (!software_ || (w <= kMaxTurnedSide && h <= kMaxTurnedSide) || alpha(item.opacity) == 0) return;
+    SDL_Surface* output = turning_output();
+    if (!output) return;
+    const double degrees = item.world.rotation() * 180.0 / std::numbers::pi;
+    const bool turned = std::fmod(degrees, 360.0) != 0.0;
+    if (!turned && w != h) return;
+    Picture& p = picture(item.texture);
+    if (p.w == 0 || p.uniform) return;
+    const int frame_w = p.w / std::max(item.frames, 1);
+    // Turned now, or a square picture of a light's beams, one that waits before it turns:
+    // smaller square ones (marks, pads) are only drawn that large in a large window.
+    if (!turned && (frame_w != p.h || frame_w <= 2 * kMaxTurnedSide)) return;
+    turner(p, {frame_w * item.frame, 0, frame_w, p.h}, w, h, turning_order(output->format));
 }
 
 SDL_Texture* SdlDrawer::make_copy(const KeptTextures::Key& key, SDL_Texture* from, const SDL_Rect& src, bool scales,
@@ -409,12 +434,7 @@ bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float le
     if (!output) return false;
     PictureTurner* turn = turner(picture, src, w, h, turning_order(output->format));
     if (!turn) return false;
-    // The output's pixels that the renderer draws on: its viewport (the window's letterbox),
-    // found with the scale set aside.
-    SDL_Rect viewport{};
-    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
-    SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderSetScale(renderer_, scale_x_, scale_y_);
+    const SDL_Rect viewport = output_viewport();
     // What was drawn before lands first, and the light is blended over it.
     SDL_RenderFlush(renderer_);
     if (SDL_MUSTLOCK(output) && SDL_LockSurface(output) != 0) return false;
@@ -426,6 +446,39 @@ bool SdlDrawer::draw_turned_here(Picture& picture, const SDL_Rect& src, float le
     turn->draw(degrees, alpha, viewport.x + int(left) + box.x, viewport.y + int(top) + box.y, onto);
     if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
     return true;
+}
+
+bool SdlDrawer::fill_here(const SDL_FRect& dst, Colour colour, std::uint8_t alpha) {
+    SDL_Surface* output = turning_output();
+    if (!output) return false;
+    const bool red_second = turning_order(output->format) == SDL_PIXELFORMAT_ARGB8888;
+    const SDL_Rect viewport = output_viewport();
+    // Placed as SDL places a fill: scaled, its corner and sides each cut to a whole pixel,
+    // and clipped to the viewport.
+    SDL_Rect box{viewport.x + int(dst.x * scale_x_), viewport.y + int(dst.y * scale_y_),
+                 std::max(int(dst.w * scale_x_), 1), std::max(int(dst.h * scale_y_), 1)};
+    const SDL_Rect bounds{0, 0, output->w, output->h};
+    SDL_Rect clip{};
+    if (!SDL_IntersectRect(&viewport, &bounds, &clip) || !SDL_IntersectRect(&box, &clip, &box)) return true;
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(output) && SDL_LockSurface(output) != 0) return false;
+    const int pitch = output->pitch / 4;
+    const BlendedFill fill{red_second ? colour.r : colour.b, colour.g, red_second ? colour.b : colour.r, alpha,
+                           output->format->Amask != 0};
+    blend_fill(static_cast<std::uint32_t*>(output->pixels) + std::ptrdiff_t(box.y) * pitch + box.x, pitch, box.w,
+               box.h, fill);
+    if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+    return true;
+}
+
+SDL_Rect SdlDrawer::output_viewport() {
+    // The output's pixels that the renderer draws on: its viewport (the window's letterbox),
+    // found with the scale set aside.
+    SDL_Rect viewport{};
+    SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderSetScale(renderer_, scale_x_, scale_y_);
+    return viewport;
 }
 
 SDL_Surface* SdlDrawer::turning_output() const {

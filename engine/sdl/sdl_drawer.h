@@ -8,14 +8,14 @@
 #include <tuple>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/draw_list.h"
 #include "engine/sdl/kept_textures.h"
 #include "engine/sdl/picture_turner.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_Rect;
-struct SDL_FRect;
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
@@ -37,10 +37,10 @@ public:
     void draw_region(const DrawList& items, Vec2 world_top_left, float pixels_per_unit, Vec2 output_size);
     // The pictures that the rooms in use may show, and those they will show. On the
     // loading frame that brings their room in, rather than on the frame that shows them,
-    // are read those wanted, and those of the smaller ones named (panels, marks) that have
-    // come back; while named, these stay however long they wait. The rest go by the idle
-    // rule as any picture. Large ones that the rooms left behind go once this frame is
-    // drawn.
+    // are read those wanted, and those of the smaller ones named (panels, marks, rings)
+    // that have come back; while named, these stay however long they wait. The rest go by
+    // the idle rule as any picture. Large ones that the rooms left behind go once this
+    // frame is drawn.
     void use_pictures(const std::vector<std::string>& names, const std::vector<std::string>& wanted);
     // Whether the picture's pixels or full-size texture are held now.
     bool holds(const std::string& picture) const;
@@ -91,6 +91,15 @@ private:
                            double degrees, std::uint8_t alpha);
     void release_unused_pictures();
     void release_left_behind();
+    // Blends a fill of one colour straight onto the output's pixels, as SDL would blend it
+    // there; false where the output is not a surface of a kind it blends onto.
+    bool fill_here(const SDL_FRect& dst, Colour colour, std::uint8_t alpha);
+    // The output's pixels that the renderer draws on.
+    SDL_Rect output_viewport();
+    // On the first frame of new rooms, a large picture that turns or may turn (a light,
+    // in view or not) has its turner made, rather than on the frame it first turns in
+    // view: its picture read from disk and scaled there took 15 to 22 ms.
+    void prepare_turner(const DrawItem& item, Vec2 size);
     PictureTurner* turner(Picture& picture, const SDL_Rect& src, int w, int h, std::uint32_t order);
     // The pixels the software renderer draws on now, where a turner can blend onto them.
     SDL_Surface* turning_output() const;

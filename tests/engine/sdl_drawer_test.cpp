@@ -230,6 +230,7 @@ protected:
         output.surface = SDL_CreateRGBSurfaceWithFormat(0, 1000, 500, 32, SDL_PIXELFORMAT_RGBA32);
         output.renderer = SDL_CreateSoftwareRenderer(output.surface);
         output.drawer = std::make_unique<engine::SdlDrawer>(output.renderer, blindspot::BlindspotGame::assets_directory());
+        output.drawer->set_output_surface(output.surface);
         return *output.drawer;
     }
     // One frame of `items` over the output; its pixels.
@@ -263,6 +264,8 @@ TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
     } cases[] = {
         {one("Panel.png", {900.0f, 460.0f}), true},
         {one("ButtonBase.png", {300.0f, 90.0f}, 2, 1), true},
+        // The info point's ring, all its frames in one picture of 2.5 MB.
+        {one("ProgressRing.png", {240.0f, 240.0f}, 20, 7), true},
         // A page of the hint strip, wanted for the level being built.
         {one("HintPages.png", {900.0f, 400.0f}, 12, 3), false},
     };
@@ -285,35 +288,63 @@ TEST_F(SdlDrawerPicturesAhead, APictureReadAheadIsThePictureReadAtItsDraw) {
     }
 }
 
+// A light that waits before it turns, in view or not: on its room's first frame its turner
+// is made, its picture going to it alone, and it turns as one turned from the start. A
+// smaller square picture drawn as large (a mark in a large window) is kept as it is drawn.
+TEST_F(SdlDrawerPicturesAhead, ALightThatWaitsToTurnIsReadyToTurnFromItsRoomsFirstFrame) {
+    const struct {
+        const char* picture;
+        engine::Vec2 at;
+        bool turner_made;
+    } cases[] = {
+        {"Redlight6.png", {500.0f, 250.0f}, true},
+        {"Redlight6.png", {2500.0f, 250.0f}, true},
+        {"PlayerInfoPlace1.png", {500.0f, 250.0f}, false},
+    };
+    for (const auto& c : cases) {
+        engine::SdlDrawer& drawer = new_drawer();
+        drawer.use_pictures({c.picture}, {});
+        frame(drawer, {sprite(c.picture, {600.0f, 600.0f}, c.at, 0.0, 1.0f)});
+        const bool in_view = c.at.x < 1000.0f;
+        EXPECT_EQ(drawer.holds(c.picture), in_view && !c.turner_made) << c.picture << " at " << c.at.x;
+        const engine::DrawList turned = {sprite(c.picture, {600.0f, 600.0f}, {500.0f, 250.0f}, 31.0, 0.8f)};
+        EXPECT_EQ(frame(drawer, turned), frame(new_drawer(), turned)) << c.picture << " at " << c.at.x;
+    }
+}
+
 TEST_F(SdlDrawerPicturesAhead, WhatTheRoomsInUseDoNotHoldIsLetGo) {
     engine::SdlDrawer& drawer = new_drawer();
-    drawer.use_pictures({"MenuBackground.png", "Panel.png", "StoryHint.png", "HintPages.png"}, {});
+    drawer.use_pictures({"MenuBackground.png", "Panel.png", "StoryHint.png", "HintPages.png", "ProgressRing.png"}, {});
     engine::DrawList shown = one("MenuBackground.png", {1200.0f, 540.0f});
     shown.push_back(one("Panel.png", {900.0f, 460.0f}).front());
+    shown.push_back(one("ProgressRing.png", {240.0f, 240.0f}, 20, 3).front());
     shown.push_back(one("StoryHint.png", {900.0f, 460.0f}, 2).front());
     frame(drawer, shown);
     EXPECT_FALSE(drawer.holds("HintPages.png")) << "never shown, it is read when it first shows";
 
     // A room is built behind the doors: the other room's background goes once that frame
     // is drawn.
-    drawer.use_pictures({"HintPages.png", "Panel.png", "StoryHint.png"}, {});
+    drawer.use_pictures({"HintPages.png", "Panel.png", "StoryHint.png", "ProgressRing.png"}, {});
     EXPECT_TRUE(drawer.holds("MenuBackground.png")) << "until the frame is drawn";
     frame(drawer);
     EXPECT_FALSE(drawer.holds("MenuBackground.png"));
     EXPECT_FALSE(drawer.holds("HintPages.png"));
 
-    // Five seconds idle: a panel that the room names stays, a larger picture goes.
+    // Five seconds idle: a panel and the ring that the room names stay, a larger picture
+    // goes.
     for (int i = 0; i < 299; ++i) frame(drawer);
     EXPECT_TRUE(drawer.holds("StoryHint.png")) << "shown within the last five seconds";
     for (int i = 0; i < 301; ++i) frame(drawer);
     EXPECT_FALSE(drawer.holds("StoryHint.png"));
     EXPECT_TRUE(drawer.holds("Panel.png"));
+    EXPECT_TRUE(drawer.holds("ProgressRing.png"));
 
     // The next room names none of them: they go with its loading frame, but for the pages
     // it wants, which stay however long they wait.
     drawer.use_pictures({"Wall.png"}, {"HintPages.png"});
     frame(drawer);
     EXPECT_FALSE(drawer.holds("Panel.png"));
+    EXPECT_FALSE(drawer.holds("ProgressRing.png"));
     EXPECT_TRUE(drawer.holds("HintPages.png"));
     for (int i = 0; i < 600; ++i) frame(drawer);
     EXPECT_TRUE(drawer.holds("HintPages.png"));
@@ -327,31 +358,52 @@ TEST_F(SdlDrawerPicturesAhead, WhatTheRoomsInUseDoNotHoldIsLetGo) {
     EXPECT_FALSE(drawer.holds("HintPages.png"));
 }
 
-// In a window letterboxed as the game's own is (software drawing, the view scaled up to a
-// wider window), turning lights are blended straight onto the window's pixels: they land
-// where SDL draws them, scaled as it scales them, and never in the bars beside the view.
+// A window letterboxed as the game's own is: software drawing, the 1200 x 540 view scaled
+// up to a wider window, 1280 x 576 with bars of 72 rows above and below.
+class LetterboxedWindow {
+public:
+    static constexpr int kW = 1280, kH = 720;
+    LetterboxedWindow() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+        window_ = SDL_CreateWindow("letterboxed", 0, 0, kW, kH, 0);
+        if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer_) SDL_RenderSetLogicalSize(renderer_, 1200, 540);
+    }
+    ~LetterboxedWindow() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    LetterboxedWindow(const LetterboxedWindow&) = delete;
+    LetterboxedWindow& operator=(const LetterboxedWindow&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    std::vector<Uint8> pixels() const {
+        SDL_RenderFlush(renderer_);
+        return read_rgba(SDL_GetWindowSurface(window_));
+    }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+// Turning lights are blended straight onto the window's pixels: they land where SDL draws
+// them, scaled as it scales them, and never in the bars beside the view.
 TEST(SdlDrawerInAWindow, TurningLightsLandInTheLetterboxedViewAsSdlDrawsThem) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-    constexpr int kWindowW = 1280, kWindowH = 720;
-    SDL_Window* window = SDL_CreateWindow("lights", 0, 0, kWindowW, kWindowH, 0);
-    ASSERT_NE(window, nullptr);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    constexpr int kWindowW = LetterboxedWindow::kW, kWindowH = LetterboxedWindow::kH;
+    const LetterboxedWindow window;
+    SDL_Renderer* renderer = window.renderer();
     ASSERT_NE(renderer, nullptr);
-    SDL_RenderSetLogicalSize(renderer, 1200, 540);
     // One reaching up into the bar above the view, one out past its right edge.
     const std::vector<engine::DrawItem> lights = {sprite("Redlight6.png", {600, 600}, {380, 160}, 23.5, 1.0f),
                                                   sprite("Redlight7.png", {600, 600}, {1010, 380}, -112.0, 0.7f)};
-    const auto window_pixels = [window, renderer] {
-        SDL_RenderFlush(renderer);
-        return read_rgba(SDL_GetWindowSurface(window));
-    };
     std::vector<Uint8> game;
     {
         engine::SdlDrawer drawer(renderer, blindspot::BlindspotGame::assets_directory());
         drawer.draw_region(engine::DrawList(lights.begin(), lights.end()), {0.0f, 0.0f}, 1.0f, {1200.0f, 540.0f});
-        game = window_pixels();
+        game = window.pixels();
     }
     // SDL's own turning under a render scale scales the viewport's offset too, and lands
     // the picture rows below the view's own: it turns them here at the window's pixel size.
@@ -367,9 +419,8 @@ TEST(SdlDrawerInAWindow, TurningLightsLandInTheLetterboxedViewAsSdlDrawsThem) {
     SDL_SetRenderDrawColor(renderer, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer);
     draw_by_sdl(renderer, in_pixels);
-    const std::vector<Uint8> sdl = window_pixels();
+    const std::vector<Uint8> sdl = window.pixels();
     expect_within_a_pixel(game, sdl, kWindowW, kWindowH, 600 * 600 / 10);
-    // 1200 x 540 scaled to 1280 x 576: the bars are the 72 rows above and below.
     int in_bars = 0;
     for (int y = 0; y < kWindowH; ++y) {
         if (y >= 72 && y < kWindowH - 72) continue;
@@ -379,8 +430,36 @@ TEST(SdlDrawerInAWindow, TurningLightsLandInTheLetterboxedViewAsSdlDrawsThem) {
         }
     }
     EXPECT_EQ(in_bars, 0);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+}
+
+// Backdrops of one colour are blended straight onto the window's pixels too: pixel for
+// pixel what SDL's own fill of the same cover gives (drawn with a clip the size of the
+// view, which makes the drawer leave the fill to SDL), over a picture, at
+// a fractional place, in layers, past the view's edges and a pixel thin.
+TEST(SdlDrawerInAWindow, BackdropsOfOneColourBlendAsSdlFillsThem) {
+    const LetterboxedWindow window;
+    SDL_Renderer* renderer = window.renderer();
+    ASSERT_NE(renderer, nullptr);
+    engine::DrawList items = {sprite("MenuBackground.png", {1200, 540}, {600, 270}, 0.0, 1.0f),
+                              sprite("PanelWide.png", {1200, 540}, {600, 270}, 0.0, 0.6f),
+                              sprite("PanelWide.png", {1200, 540}, {600, 270}, 0.0, 0.6f),
+                              sprite("PanelWide.png", {310, 143}, {250.3f, 177.7f}, 0.0, 0.9f),
+                              sprite("PanelWide.png", {500, 300}, {1100.6f, 20.2f}, 0.0, 0.45f),
+                              sprite("PanelWide.png", {0.6f, 400}, {700.5f, 300}, 0.0, 1.0f)};
+    const auto drawn = [&](bool clipped) {
+        engine::SdlDrawer drawer(renderer, blindspot::BlindspotGame::assets_directory());
+        const SDL_Rect view{0, 0, 1200, 540};
+        SDL_RenderSetClipRect(renderer, clipped ? &view : nullptr);
+        drawer.draw_region(items, {0.0f, 0.0f}, 1.0f, {1200.0f, 540.0f});
+        std::vector<Uint8> pixels = window.pixels();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return pixels;
+    };
+    const std::vector<Uint8> game = drawn(false), sdl = drawn(true);
+    ASSERT_EQ(game.size(), sdl.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < game.size(); ++i) differ += (i % 4 != 3) && game[i] != sdl[i];
+    EXPECT_EQ(differ, 0u);
 }
 
 }  // namespace
