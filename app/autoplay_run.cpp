@@ -1,5 +1,6 @@
 #include "app/autoplay_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
@@ -7,8 +8,26 @@
 #include <vector>
 
 #include "drive/ordered_plays.h"
+#include "state/star_times.h"
 
 namespace blindspot {
+
+namespace {
+
+// The levels with the longest three-star times first: they play longest, and their bot
+// searches longest for a way that has none, so none of them is left to start last.
+std::vector<int> longest_first() {
+    std::vector<int> order(kLevelCount);
+    for (int i = 0; i < kLevelCount; ++i) order[static_cast<std::size_t>(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [](int a, int b) {
+        const double time_a = star_times(static_cast<std::size_t>(a)).full;
+        const double time_b = star_times(static_cast<std::size_t>(b)).full;
+        return time_a != time_b ? time_a > time_b : a > b;
+    });
+    return order;
+}
+
+}  // namespace
 
 int autoplay_to_end(const LevelPlayer& play, Harness& h, int level, std::ostream& out, const TouchRecorder& recorder) {
     const int result = play(h, level, out);
@@ -48,7 +67,7 @@ int autoplay_all(const LevelPlayer& play, double frame_delta, std::ostream& out,
         out << p.lines.str();
         out.flush();
     };
-    run_plays_in_order(kLevelCount, play_level, report_level, threads);
+    run_plays_in_order(kLevelCount, play_level, report_level, threads, longest_first());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     char summary[160];
     std::snprintf(summary, sizeof summary, "%d of %d accomplished, %d with 3 stars, total %.2f s of play in %.2f s\n",

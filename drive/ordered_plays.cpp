@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 #if defined(__linux__)
@@ -33,19 +34,30 @@ struct Workers {
 }  // namespace
 
 void run_plays_in_order(int count, const std::function<void(int)>& play, const std::function<void(int)>& report,
-                        int threads) {
+                        int threads, const std::vector<int>& start_order) {
     std::mutex mutex;
     std::condition_variable ended;
     std::vector<bool> done(static_cast<std::size_t>(std::max(count, 0)), false);
     std::vector<std::exception_ptr> failures(done.size());
-    int next = count - 1;
+    std::vector<int> order = start_order;
+    if (order.empty()) {
+        for (int i = count - 1; i >= 0; --i) order.push_back(i);
+    }
+    // A play left out would hold up every report after it for good.
+    std::vector<int> each = order;
+    std::sort(each.begin(), each.end());
+    bool every_play_once = each.size() == done.size();
+    for (std::size_t i = 0; every_play_once && i < each.size(); ++i) every_play_once = each[i] == static_cast<int>(i);
+    if (!every_play_once) throw std::invalid_argument("the start order must name every play once");
+    // The index into `order` of the next play to start; past its end once none is left.
+    std::size_t next = 0;
     const auto work = [&] {
         for (;;) {
             int i = 0;
             {
                 const std::lock_guard lock(mutex);
-                if (next < 0) return;
-                i = next--;
+                if (next >= order.size()) return;
+                i = order[next++];
             }
             std::exception_ptr failure;
             try {
@@ -72,7 +84,7 @@ void run_plays_in_order(int count, const std::function<void(int)>& play, const s
             // The plays under way end first; none is started after this one.
             {
                 const std::lock_guard lock(mutex);
-                next = -1;
+                next = order.size();
             }
             workers.join();
             std::rethrow_exception(failure);

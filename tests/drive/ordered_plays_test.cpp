@@ -48,6 +48,22 @@ TEST(OrderedPlays, AFailedPlayEndsTheRunAtItsTurn) {
     EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+// One thread starts the plays exactly in the order given; the reports keep theirs. An
+// order that leaves a play out, or names one twice, is refused before any play starts.
+TEST(OrderedPlays, StartsInTheOrderGivenAndRefusesOneThatMissesAPlay) {
+    std::vector<int> started;
+    std::vector<int> reported;
+    run_plays_in_order(
+        4, [&](int i) { started.push_back(i); }, [&](int i) { reported.push_back(i); }, 1, {2, 0, 3, 1});
+    EXPECT_EQ(started, (std::vector<int>{2, 0, 3, 1}));
+    EXPECT_EQ(reported, (std::vector<int>{0, 1, 2, 3}));
+    for (const std::vector<int>& bad : {std::vector<int>{0, 1, 2}, std::vector<int>{0, 1, 1, 2}, std::vector<int>{0, 1, 2, 4}}) {
+        int calls = 0;
+        EXPECT_THROW(run_plays_in_order(4, [&](int) { ++calls; }, [&](int) { ++calls; }, 2, bad), std::invalid_argument);
+        EXPECT_EQ(calls, 0);
+    }
+}
+
 TEST(OrderedPlays, NoPlaysReportNothing) {
     int calls = 0;
     run_plays_in_order(0, [&](int) { ++calls; }, [&](int) { ++calls; }, 4);
