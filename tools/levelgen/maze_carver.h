@@ -23,6 +23,9 @@ struct MazeRequest {
     // The fewest cell moves spawn -> info point -> exit that the finished maze may leave:
     // no loop may open a shortcut below it.
     int least_way = 0;
+    // Search the way depth first for one of at least `least_way` moves, in place of the
+    // leaning walk, which seldom finds the long snakes of a small grid.
+    bool long_way = false;
 };
 
 // Carves the way spawn -> info point -> exit first, within the detour allowance, then grows

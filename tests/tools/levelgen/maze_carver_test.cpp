@@ -48,11 +48,37 @@ TEST(MazeCarver, NoLoopOpensAShortcutBelowTheLeastWay) {
     EXPECT_GT(beelines_without_the_bound, 0);
 }
 
+TEST(MazeCarver, DepthFirstWayReachesSnakesThatTheLeaningWalkSeldomFinds) {
+    // 19 of at most 27 moves: nearly every cell of the grid lies on the way.
+    int long_carved = 0;
+    int leaning_carved = 0;
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        MazeRequest request = loop_level(19);
+        request.detour = 15;
+        request.long_way = true;
+        std::mt19937 rng(seed);
+        if (const std::optional<Grid> grid = carve_maze(request, rng)) {
+            ++long_carved;
+            EXPECT_GE(way_moves(*grid, request), 19) << "seed " << seed;
+            EXPECT_EQ(grid->loops(), 2) << "seed " << seed;
+            EXPECT_TRUE(grid->connected()) << "seed " << seed;
+        }
+        request.long_way = false;
+        std::mt19937 leaning_rng(seed);
+        if (carve_maze(request, leaning_rng)) ++leaning_carved;
+    }
+    EXPECT_GT(long_carved, 50);
+    EXPECT_LT(leaning_carved, long_carved / 5);
+}
+
 TEST(MazeCarver, GivesNothingWhenTheGridCannotHoldTheLeastWay) {
     // In 15 cells a shortest path has at most 14 moves, so two legs never make 30.
     for (unsigned seed = 1; seed <= 50; ++seed) {
         std::mt19937 rng(seed);
         EXPECT_FALSE(carve_maze(loop_level(30), rng).has_value()) << "seed " << seed;
+        MazeRequest searched = loop_level(30);
+        searched.long_way = true;
+        EXPECT_FALSE(carve_maze(searched, rng).has_value()) << "seed " << seed;
     }
 }
 
