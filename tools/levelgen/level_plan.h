@@ -44,8 +44,10 @@ struct LevelPlan {
     // The shortest way through the finished maze over the grid distance of its three cells
     // is at least this (0: as it comes), so that no loop turns the way into a beeline.
     double least_wander = 0.0;
-    // The way may be carved through every cell of the grid, for a par that wants a long way.
-    bool long_way = false;
+    // For a par that wants a long way: the leaning walk may carve the way through every cell
+    // of the grid, or the way is searched depth first to the least wander.
+    bool wide_allowance = false;
+    bool searched_way = false;
 };
 
 // The plan of level 2 to 30.

@@ -173,7 +173,7 @@ std::optional<Grid> finish_maze(Grid& grid, const MazeRequest& request, std::vec
 std::optional<Grid> carve_maze(const MazeRequest& request, std::mt19937& rng) {
     Grid grid(request.width, request.height);
     std::vector<bool> in_tree(grid.cell_count(), false);
-    if (request.long_way) {
+    if (request.depth_first) {
         if (!carve_long_way(grid, request, in_tree, rng)) return std::nullopt;
         return finish_maze(grid, request, in_tree, rng);
     }

@@ -25,7 +25,7 @@ struct MazeRequest {
     int least_way = 0;
     // Search the way depth first for one of at least `least_way` moves, in place of the
     // leaning walk, which seldom finds the long snakes of a small grid.
-    bool long_way = false;
+    bool depth_first = false;
 };
 
 // Carves the way spawn -> info point -> exit first, within the detour allowance, then grows

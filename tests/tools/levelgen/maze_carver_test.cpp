@@ -55,7 +55,7 @@ TEST(MazeCarver, DepthFirstWayReachesSnakesThatTheLeaningWalkSeldomFinds) {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         MazeRequest request = loop_level(19);
         request.detour = 15;
-        request.long_way = true;
+        request.depth_first = true;
         std::mt19937 rng(seed);
         if (const std::optional<Grid> grid = carve_maze(request, rng)) {
             ++long_carved;
@@ -63,7 +63,7 @@ TEST(MazeCarver, DepthFirstWayReachesSnakesThatTheLeaningWalkSeldomFinds) {
             EXPECT_EQ(grid->loops(), 2) << "seed " << seed;
             EXPECT_TRUE(grid->connected()) << "seed " << seed;
         }
-        request.long_way = false;
+        request.depth_first = false;
         std::mt19937 leaning_rng(seed);
         if (carve_maze(request, leaning_rng)) ++leaning_carved;
     }
@@ -77,7 +77,7 @@ TEST(MazeCarver, GivesNothingWhenTheGridCannotHoldTheLeastWay) {
         std::mt19937 rng(seed);
         EXPECT_FALSE(carve_maze(loop_level(30), rng).has_value()) << "seed " << seed;
         MazeRequest searched = loop_level(30);
-        searched.long_way = true;
+        searched.depth_first = true;
         EXPECT_FALSE(carve_maze(searched, rng).has_value()) << "seed " << seed;
     }
 }
