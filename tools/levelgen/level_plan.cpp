@@ -111,7 +111,9 @@ std::array<LevelPlan, 31> make_plans() {
     plans[14].least_wander = 3.0;
     plans[14].searched_way = true;
     plans[23].least_wander = 3.6;
-    plans[23].wide_allowance = true;
+    for (int level : {9, 19}) plans[static_cast<std::size_t>(level)].least_wander = 3.0;
+    plans[22].least_wander = 2.3;
+    for (int level : {9, 19, 22, 23}) plans[static_cast<std::size_t>(level)].wide_allowance = true;
     return plans;
 }
 
