@@ -102,7 +102,7 @@ std::array<LevelPlan, 31> make_plans() {
     for (int level : {16, 20, 22, 26, 28, 30}) plans[static_cast<std::size_t>(level)].stealth_corridor = true;
     // These played better as they were designed before a moving light could shut a stretch.
     for (int level : {4, 5, 9, 17, 18, 24, 27, 28}) plans[static_cast<std::size_t>(level)].shut_stretches = false;
-    for (int level : {11, 23, 27, 29}) plans[static_cast<std::size_t>(level)].spaced_large_lights = true;
+    for (int level : {11, 13, 23, 27, 29}) plans[static_cast<std::size_t>(level)].spaced_large_lights = true;
     // These came out as beelines, or nearly, or too quick for their par.
     for (int level : {15, 17}) plans[static_cast<std::size_t>(level)].least_wander = 1.5;
     plans[10].least_wander = 2.0;
@@ -113,7 +113,8 @@ std::array<LevelPlan, 31> make_plans() {
     plans[23].least_wander = 3.6;
     for (int level : {9, 19}) plans[static_cast<std::size_t>(level)].least_wander = 3.0;
     plans[22].least_wander = 2.3;
-    for (int level : {9, 19, 22, 23}) plans[static_cast<std::size_t>(level)].wide_allowance = true;
+    plans[13].least_wander = 3.5;
+    for (int level : {9, 13, 19, 22, 23}) plans[static_cast<std::size_t>(level)].wide_allowance = true;
     return plans;
 }
 

@@ -39,7 +39,7 @@ const std::vector<Choice>& recorded_choices() {
         {10, 0.7, 110, Method::by_play},
         {11, 0.7, 4170, Method::by_play},
         {12, 0.2, 1089, Method::by_play},
-        {13, 0.7, 95, Method::by_play},
+        {13, 0.7, 5478, Method::by_play},
         {14, 0.7, 272, Method::by_play},
         {15, 0.7, 386, Method::by_play},
         {16, 0.7, 20, Method::by_play},
