@@ -105,11 +105,11 @@ std::array<LevelPlan, 31> make_plans() {
     for (int level : {11, 13, 23, 27, 29}) plans[static_cast<std::size_t>(level)].spaced_large_lights = true;
     // These came out as beelines, or nearly, or too quick for their par.
     for (int level : {15, 17}) plans[static_cast<std::size_t>(level)].least_wander = 1.5;
-    plans[10].least_wander = 2.0;
+    plans[10].least_wander = 3.0;
     plans[11].least_wander = 1.4;
     // These were far under their par: the way takes most of the grid.
     plans[14].least_wander = 3.0;
-    plans[14].searched_way = true;
+    for (int level : {10, 14}) plans[static_cast<std::size_t>(level)].searched_way = true;
     plans[23].least_wander = 3.6;
     for (int level : {9, 19}) plans[static_cast<std::size_t>(level)].least_wander = 3.0;
     plans[22].least_wander = 2.3;

@@ -36,7 +36,7 @@ const std::vector<Choice>& recorded_choices() {
         {7, 0.5, 579, Method::by_play},
         {8, 0.5, 434, Method::by_play},
         {9, 0.7, 4671, Method::by_play},
-        {10, 0.7, 110, Method::by_play},
+        {10, 0.7, 92, Method::by_play},
         {11, 0.7, 4170, Method::by_play},
         {12, 0.2, 1089, Method::by_play},
         {13, 0.7, 5478, Method::by_play},
