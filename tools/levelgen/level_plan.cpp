@@ -109,7 +109,8 @@ std::array<LevelPlan, 31> make_plans() {
     plans[11].least_wander = 1.4;
     // These were far under their par: the way takes most of the grid.
     plans[14].least_wander = 3.0;
-    for (int level : {10, 14}) plans[static_cast<std::size_t>(level)].searched_way = true;
+    plans[24].least_wander = 3.5;
+    for (int level : {10, 14, 24}) plans[static_cast<std::size_t>(level)].searched_way = true;
     plans[23].least_wander = 3.6;
     for (int level : {9, 19}) plans[static_cast<std::size_t>(level)].least_wander = 3.0;
     plans[22].least_wander = 2.3;

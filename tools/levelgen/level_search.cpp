@@ -50,7 +50,7 @@ const std::vector<Choice>& recorded_choices() {
         {21, 0.7, 2178, Method::by_play},
         {22, 0.7, 250, Method::by_play},
         {23, 0.7, 786, Method::by_play},
-        {24, 0.7, 3094, Method::by_play},
+        {24, 0.7, 59, Method::by_play},
         {25, 0.7, 1003, Method::by_play},
         {26, 0.7, 230, Method::by_play},
         {27, 0.7, 89, Method::by_play},
