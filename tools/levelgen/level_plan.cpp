@@ -104,18 +104,21 @@ std::array<LevelPlan, 31> make_plans() {
     for (int level : {4, 5, 9, 17, 18, 24, 27, 28}) plans[static_cast<std::size_t>(level)].shut_stretches = false;
     for (int level : {11, 13, 23, 27, 29}) plans[static_cast<std::size_t>(level)].spaced_large_lights = true;
     // These came out as beelines, or nearly, or too quick for their par.
-    for (int level : {15, 17}) plans[static_cast<std::size_t>(level)].least_wander = 1.5;
+    plans[17].least_wander = 1.5;
     plans[10].least_wander = 3.0;
     plans[11].least_wander = 1.4;
     // These were far under their par: the way takes most of the grid.
     plans[14].least_wander = 3.0;
     plans[24].least_wander = 3.5;
-    for (int level : {10, 14, 24}) plans[static_cast<std::size_t>(level)].searched_way = true;
+    plans[4].least_wander = 4.0;
+    plans[2].least_wander = 2.3;
+    plans[15].least_wander = 2.0;
+    for (int level : {2, 4, 10, 14, 24}) plans[static_cast<std::size_t>(level)].searched_way = true;
     plans[23].least_wander = 3.6;
     for (int level : {9, 19}) plans[static_cast<std::size_t>(level)].least_wander = 3.0;
     plans[22].least_wander = 2.3;
     plans[13].least_wander = 3.5;
-    for (int level : {9, 13, 19, 22, 23}) plans[static_cast<std::size_t>(level)].wide_allowance = true;
+    for (int level : {9, 13, 15, 19, 22, 23}) plans[static_cast<std::size_t>(level)].wide_allowance = true;
     return plans;
 }
 

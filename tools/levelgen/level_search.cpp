@@ -28,9 +28,9 @@ struct Choice {
 // won with three stars. Levels not listed take the first candidate of a plain search.
 const std::vector<Choice>& recorded_choices() {
     static const std::vector<Choice> choices{
-        {2, 0.7, 87, Method::by_play},
+        {2, 0.7, 728, Method::by_play},
         {3, 0.7, 902, Method::by_play},
-        {4, 0.7, 803, Method::by_play},
+        {4, 0.7, 2534, Method::by_play},
         {5, 0.7, 518, Method::by_play},
         {6, 0.6, 689, Method::by_play},
         {7, 0.5, 579, Method::by_play},
@@ -41,7 +41,7 @@ const std::vector<Choice>& recorded_choices() {
         {12, 0.2, 1089, Method::by_play},
         {13, 0.7, 5478, Method::by_play},
         {14, 0.7, 272, Method::by_play},
-        {15, 0.7, 386, Method::by_play},
+        {15, 0.7, 571, Method::by_play},
         {16, 0.7, 20, Method::by_play},
         {17, 0.7, 31, Method::by_play},
         {18, 0.7, 368, Method::by_play},
