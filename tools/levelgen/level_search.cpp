@@ -28,8 +28,8 @@ struct Choice {
 // won with three stars. Levels not listed take the first candidate of a plain search.
 const std::vector<Choice>& recorded_choices() {
     static const std::vector<Choice> choices{
-        {2, 0.7, 728, Method::by_play},
-        {3, 0.7, 902, Method::by_play},
+        {2, 0.7, 1452, Method::by_play},
+        {3, 0.7, 9681, Method::by_play},
         {4, 0.7, 2534, Method::by_play},
         {5, 0.7, 518, Method::by_play},
         {6, 0.6, 689, Method::by_play},
