@@ -42,7 +42,7 @@ const std::vector<Choice>& recorded_choices() {
         {13, 0.7, 5478, Method::by_play},
         {14, 0.7, 272, Method::by_play},
         {15, 0.7, 571, Method::by_play},
-        {16, 0.7, 20, Method::by_play},
+        {16, 0.7, 126, Method::by_play},
         {17, 0.7, 31, Method::by_play},
         {18, 0.7, 368, Method::by_play},
         {19, 0.2, 750, Method::by_play},
