@@ -112,19 +112,20 @@ std::array<LevelPlan, 31> make_plans() {
     plans[24].least_wander = 3.5;
     plans[4].least_wander = 4.0;
     plans[2].least_wander = 2.3;
-    plans[3].least_wander = 3.34;
+    for (int level : {3, 6}) plans[static_cast<std::size_t>(level)].least_wander = 3.34;
     plans[5].least_wander = 4.0;
     plans[7].least_wander = 3.5;
     plans[8].least_wander = 2.0;
     plans[28].least_wander = 1.8;
     plans[16].least_wander = 1.5;
+    plans[27].least_wander = 1.8;
     plans[15].least_wander = 2.0;
-    for (int level : {2, 3, 4, 5, 7, 10, 14, 24}) plans[static_cast<std::size_t>(level)].searched_way = true;
+    for (int level : {2, 3, 4, 5, 6, 7, 10, 14, 24}) plans[static_cast<std::size_t>(level)].searched_way = true;
     plans[23].least_wander = 3.6;
     for (int level : {9, 19}) plans[static_cast<std::size_t>(level)].least_wander = 3.0;
     plans[22].least_wander = 2.3;
     plans[13].least_wander = 3.5;
-    for (int level : {8, 9, 13, 15, 16, 19, 22, 23, 28}) plans[static_cast<std::size_t>(level)].wide_allowance = true;
+    for (int level : {8, 9, 13, 15, 16, 19, 22, 23, 27, 28}) plans[static_cast<std::size_t>(level)].wide_allowance = true;
     return plans;
 }
 
