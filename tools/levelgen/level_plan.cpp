@@ -103,29 +103,32 @@ std::array<LevelPlan, 31> make_plans() {
     // These played better as they were designed before a moving light could shut a stretch.
     for (int level : {4, 5, 9, 17, 18, 24, 27, 28}) plans[static_cast<std::size_t>(level)].shut_stretches = false;
     for (int level : {11, 13, 23, 27, 29}) plans[static_cast<std::size_t>(level)].spaced_large_lights = true;
-    // These came out as beelines, or nearly, or too quick for their par.
-    plans[17].least_wander = 1.5;
-    plans[10].least_wander = 3.0;
+    // These came out as beelines or nearly: no loop may cut the way short.
     plans[11].least_wander = 1.4;
-    // These were far under their par: the way takes most of the grid.
-    plans[14].least_wander = 3.0;
-    plans[24].least_wander = 3.5;
-    plans[4].least_wander = 4.0;
-    plans[2].least_wander = 2.3;
-    for (int level : {3, 6}) plans[static_cast<std::size_t>(level)].least_wander = 3.34;
-    plans[5].least_wander = 4.0;
-    plans[7].least_wander = 3.5;
-    plans[8].least_wander = 2.0;
-    plans[28].least_wander = 1.8;
-    plans[16].least_wander = 1.5;
-    plans[27].least_wander = 1.8;
-    plans[15].least_wander = 2.0;
-    for (int level : {2, 3, 4, 5, 6, 7, 10, 14, 24}) plans[static_cast<std::size_t>(level)].searched_way = true;
-    plans[23].least_wander = 3.6;
-    for (int level : {9, 19}) plans[static_cast<std::size_t>(level)].least_wander = 3.0;
-    plans[22].least_wander = 2.3;
-    plans[13].least_wander = 3.5;
-    for (int level : {8, 9, 13, 15, 16, 19, 22, 23, 27, 28}) plans[static_cast<std::size_t>(level)].wide_allowance = true;
+    plans[17].least_wander = 1.5;
+    // These came out far under their par: the way takes most of the grid, searched depth first
+    // or carved by the leaning walk with every cell allowed.
+    enum class Carving { searched, wide };
+    struct LongWay {
+        int level;
+        double least_wander;
+        Carving carving;
+    };
+    const LongWay long_ways[] = {
+        {2, 2.3, Carving::searched},  {3, 3.34, Carving::searched}, {4, 4.0, Carving::searched},
+        {5, 4.0, Carving::searched},  {6, 3.34, Carving::searched}, {7, 3.5, Carving::searched},
+        {8, 2.0, Carving::wide},      {9, 3.0, Carving::wide},      {10, 3.0, Carving::searched},
+        {13, 3.5, Carving::wide},     {14, 3.0, Carving::searched}, {15, 2.0, Carving::wide},
+        {16, 1.5, Carving::wide},     {19, 3.0, Carving::wide},     {22, 2.3, Carving::wide},
+        {23, 3.6, Carving::wide},     {24, 3.5, Carving::searched}, {27, 1.8, Carving::wide},
+        {28, 1.8, Carving::wide},
+    };
+    for (const LongWay& way : long_ways) {
+        LevelPlan& plan = plans[static_cast<std::size_t>(way.level)];
+        plan.least_wander = way.least_wander;
+        plan.searched_way = way.carving == Carving::searched;
+        plan.wide_allowance = way.carving == Carving::wide;
+    }
     return plans;
 }
 
