@@ -439,7 +439,7 @@ private:
         std::shuffle(other_free.begin(), other_free.end(), rng_);
         // A large light that flashes within a second of the first touch cannot be crossed with
         // room to spare: it goes beside the way, where it guards the dead ends and loops.
-        const double share = large_lights_block_the_way() ? 0.0 : share_;
+        const double share = large_lights_block_the_way() && !(spaces_large_lights() && plan_.spaced_lights_on_way) ? 0.0 : share_;
         const int wanted = static_cast<int>(std::lround(share * static_cast<double>(route_free.size())));
         const int on_route = std::clamp(std::max(wanted, unique - static_cast<int>(other_free.size())), 0,
                                         std::min(unique, static_cast<int>(route_free.size())));

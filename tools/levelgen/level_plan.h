@@ -41,6 +41,9 @@ struct LevelPlan {
     // them and stay out of the stealth stretch, so that each is crossed on its own by a
     // player who leaves room to spare. Off where the levels were designed before it.
     bool spaced_large_lights = false;
+    // Spaced so, those large lights also stand on the way at the route share, not only where
+    // the cells beside it run out: more of them in play.
+    bool spaced_lights_on_way = false;
     // The shortest way through the finished maze over the grid distance of its three cells
     // is at least this (0: as it comes), so that no loop turns the way into a beeline.
     double least_wander = 0.0;

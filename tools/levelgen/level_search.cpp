@@ -52,11 +52,11 @@ const std::vector<Choice>& recorded_choices() {
         {23, 0.7, 786, Method::by_play},
         {24, 0.7, 59, Method::by_play},
         {25, 0.7, 1003, Method::by_play},
-        {26, 0.7, 230, Method::by_play},
+        {26, 0.4, 1158, Method::by_play},
         {27, 0.3, 1094, Method::by_play},
         {28, 0.4, 54, Method::by_play},
-        {29, 0.7, 4017, Method::by_play},
-        {30, 0.7, 134, Method::by_play},
+        {29, 0.3, 265, Method::by_play},
+        {30, 0.4, 11, Method::by_play},
     };
     return choices;
 }
