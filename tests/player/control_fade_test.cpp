@@ -13,13 +13,13 @@ namespace {
 
 using G = GlobalVariableScope;
 
-// At the spawns of levels 1 and 4 nothing lies beneath the stealth button; at the spawns of
-// levels 2 and 5 their lights do. The fade keeps its lights' sizes from one frame to the next, so each way
+// At the spawns of levels 1 and 3 nothing lies beneath the stealth button; at the spawns of
+// levels 2 and 4 their lights do. The fade keeps its lights' sizes from one frame to the next, so each way
 // from one level into another must give the new level's answer.
 class ControlFadeAcrossLevels : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const int level : {1, 2, 4, 5}) g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
+        for (const int level : {1, 2, 3, 4}) g().GameLevelUnlock[static_cast<std::size_t>(level - 1)] = 2;
         for (int kind = 0; kind < IntroducedLights::kKinds; ++kind) g().introduced_lights().mark_seen(kind);
         h.frames(1);
     }
@@ -44,15 +44,15 @@ constexpr float kFull = 1.0f;
 constexpr float kFaint = control_fade_rule::kFaint;
 
 TEST_F(ControlFadeAcrossLevels, TheNextLevelsLightsAfterNext) {
-    // Nothing stands under the stealth button at level 4's spawn; level 5 puts a light there.
-    start(4);
+    // Nothing stands under the stealth button at level 3's spawn; level 4 puts a light there.
+    start(3);
     ASSERT_FLOAT_EQ(stealth_button(), kFull);
     ASSERT_FLOAT_EQ(stealth_button(), kFull);
     g().PlayerGameStatus = G::PlayerGameStatusCompleted;
     h.frames(1);
     h.tap("Game_room/LevelAccomplishInterface/NormalAccomplish/NextButton");
     settle();
-    ASSERT_EQ(g().LSSLevel, 5);
+    ASSERT_EQ(g().LSSLevel, 4);
     EXPECT_FLOAT_EQ(stealth_button(), kFaint);
 }
 
@@ -98,8 +98,8 @@ TEST_F(ControlFadeAcrossLevels, TheLastOfSeveralBuildsInOneFrame) {
 class ControlsStepAside : public ::testing::Test {
 protected:
     void SetUp() override {
-        g().GameLevelUnlock[3] = 1;
-        h.start_level(4);
+        g().GameLevelUnlock[2] = 1;
+        h.start_level(3);
         h.frames(30);
     }
     G& g() { return h.g(); }
