@@ -30,7 +30,7 @@ TEST(Planner, PlansFromAnAgentSeenPastTheEndOfItsRoute) {
 // A plan's states are made again from its acts once it is found: each step moves the agent
 // as its act does, and the last ends with the exit's count complete.
 TEST(Planner, APlanFoundMovesAsItsActsAndEndsCounted) {
-    for (const int level : {5, 12}) {
+    for (const int level : {5, 19}) {
         Harness h;
         h.start_level(level);
         const game_room& room = *h.node("Game_room").behaviour_as<game_room>();
