@@ -102,7 +102,7 @@ std::array<LevelPlan, 31> make_plans() {
     for (int level : {16, 20, 22, 26, 28, 30}) plans[static_cast<std::size_t>(level)].stealth_corridor = true;
     // These played better as they were designed before a moving light could shut a stretch.
     for (int level : {4, 5, 9, 17, 18, 24, 27, 28}) plans[static_cast<std::size_t>(level)].shut_stretches = false;
-    for (int level : {13, 23, 26, 27, 29, 30}) plans[static_cast<std::size_t>(level)].spaced_large_lights = true;
+    for (int level : {13, 23, 26, 29, 30}) plans[static_cast<std::size_t>(level)].spaced_large_lights = true;
     plans[29].spaced_lights_on_way = true;
     // These came out as beelines or nearly: no loop may cut the way short.
     plans[11].least_wander = 1.4;
@@ -121,7 +121,7 @@ std::array<LevelPlan, 31> make_plans() {
         {8, 2.0, Carving::wide},      {9, 3.0, Carving::wide},      {10, 3.0, Carving::searched},
         {13, 3.5, Carving::wide},     {14, 3.0, Carving::searched}, {15, 2.0, Carving::wide},
         {16, 1.5, Carving::wide},     {19, 3.0, Carving::wide},     {22, 2.3, Carving::wide},
-        {23, 3.6, Carving::wide},     {24, 3.5, Carving::searched}, {27, 1.8, Carving::wide},
+        {23, 3.6, Carving::wide},     {24, 3.5, Carving::searched}, {27, 1.6, Carving::wide},
         {26, 1.6, Carving::wide},     {28, 1.8, Carving::wide},     {30, 2.67, Carving::wide},
     };
     for (const LongWay& way : long_ways) {

@@ -53,7 +53,7 @@ const std::vector<Choice>& recorded_choices() {
         {24, 0.7, 59, Method::by_play},
         {25, 0.7, 1003, Method::by_play},
         {26, 0.4, 1158, Method::by_play},
-        {27, 0.3, 1094, Method::by_play},
+        {27, 0.3, 221442, Method::by_play},
         {28, 0.4, 54, Method::by_play},
         {29, 0.3, 265, Method::by_play},
         {30, 0.4, 11, Method::by_play},
