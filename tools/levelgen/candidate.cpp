@@ -673,12 +673,13 @@ std::optional<Candidate> build_candidate(int level, unsigned seed, double route_
                               manhattan(to_cell(summary.info), to_cell(summary.exit));
     const int cells = summary.width * summary.height;
     const bool by_play = method == Method::by_play;
-    const int wide_detour = plan.wide_allowance ? cells : std::max(grid_distance, (cells - grid_distance) * 2 / 3);
-    const int detour = by_play ? std::max(plan.detour, wide_detour) : plan.detour;
+    const int allowance =
+        plan.carving == LevelPlan::Carving::wide ? cells : std::max(grid_distance, (cells - grid_distance) * 2 / 3);
+    const int detour = by_play ? std::max(plan.detour, allowance) : plan.detour;
     MazeRequest request{summary.width, summary.height, to_cell(summary.spawn), to_cell(summary.info), to_cell(summary.exit),
                         summary.loops, detour, by_play ? kLeans[seed % 4] : 1.0, {}, plan.walls};
     request.least_way = static_cast<int>(std::ceil(plan.least_wander * grid_distance - 1e-9));
-    request.depth_first = by_play && plan.searched_way;
+    request.depth_first = by_play && plan.carving == LevelPlan::Carving::searched;
     if (plan.offgrid_circles) request.forced_open = {{{3, 0}, false}, {{3, 1}, false}, {{0, 0}, false}};
     std::optional<Grid> grid = carve_maze(request, rng);
     if (!grid || grid->loops() != summary.loops || !grid->connected()) {

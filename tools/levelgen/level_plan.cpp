@@ -109,7 +109,7 @@ std::array<LevelPlan, 31> make_plans() {
     plans[17].least_wander = 1.5;
     // These came out far under their par: the way takes most of the grid, searched depth first
     // or carved by the leaning walk with every cell allowed.
-    enum class Carving { searched, wide };
+    using Carving = LevelPlan::Carving;
     struct LongWay {
         int level;
         double least_wander;
@@ -127,8 +127,7 @@ std::array<LevelPlan, 31> make_plans() {
     for (const LongWay& way : long_ways) {
         LevelPlan& plan = plans[static_cast<std::size_t>(way.level)];
         plan.least_wander = way.least_wander;
-        plan.searched_way = way.carving == Carving::searched;
-        plan.wide_allowance = way.carving == Carving::wide;
+        plan.carving = way.carving;
     }
     return plans;
 }

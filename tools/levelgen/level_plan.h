@@ -47,10 +47,11 @@ struct LevelPlan {
     // The shortest way through the finished maze over the grid distance of its three cells
     // is at least this (0: as it comes), so that no loop turns the way into a beeline.
     double least_wander = 0.0;
-    // For a par that wants a long way: the leaning walk may carve the way through every cell
-    // of the grid, or the way is searched depth first to the least wander.
-    bool wide_allowance = false;
-    bool searched_way = false;
+    // How the way is carved: the leaning walk within most of the grid's cells, or, for a par
+    // that wants a long way, the leaning walk through every cell or a search depth first to
+    // the least wander.
+    enum class Carving { leaning, wide, searched };
+    Carving carving = Carving::leaning;
 };
 
 // The plan of level 2 to 30.

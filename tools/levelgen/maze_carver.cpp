@@ -47,12 +47,13 @@ void open_path(Grid& grid, const std::vector<Cell>& path) {
     for (std::size_t i = 1; i < path.size(); ++i) grid.set_open(*grid.passage_between(path[i - 1], path[i]), true);
 }
 
-// A simple path from `from` to `to` over cells not in `blocked`, of `least_steps` to
-// `max_steps` steps, found depth first in a random order within a bounded number of
-// visits; empty when none was found.
+// A simple path from `from` to `to` over cells not in `blocked`, of at least `least_steps`
+// steps, found depth first in a random order within a bounded number of visits; empty when
+// none was found.
 std::vector<Cell> long_path(const Grid& grid, Cell from, Cell to, const std::vector<bool>& blocked, int least_steps,
-                            int max_steps, const std::vector<Passage>& walls, std::mt19937& rng) {
+                            const std::vector<Passage>& walls, std::mt19937& rng) {
     constexpr int kVisits = 4000;
+    const int max_steps = grid.cell_count();
     int visits = 0;
     std::vector<Cell> path{from};
     std::vector<bool> used = blocked;
@@ -87,7 +88,7 @@ bool carve_long_way(Grid& grid, const MazeRequest& request, std::vector<bool>& i
         std::vector<bool> avoid(cells, false);
         avoid[grid.index(request.exit)] = true;
         const int least_first = std::uniform_int_distribution<int>(shortest_first, std::max(shortest_first, request.least_way))(rng);
-        std::vector<Cell> first = long_path(grid, request.spawn, request.info, avoid, least_first, cells, walls, rng);
+        std::vector<Cell> first = long_path(grid, request.spawn, request.info, avoid, least_first, walls, rng);
         if (first.empty()) continue;
         std::vector<bool> on_first(cells, false);
         for (Cell cell : first) on_first[grid.index(cell)] = true;
@@ -97,7 +98,7 @@ bool carve_long_way(Grid& grid, const MazeRequest& request, std::vector<bool>& i
             std::vector<bool> blocked = on_first;
             blocked[grid.index(branch)] = false;
             const int least_second = std::max(manhattan(branch, request.exit), request.least_way - first_moves - back);
-            std::vector<Cell> second = long_path(grid, branch, request.exit, blocked, least_second, cells, walls, rng);
+            std::vector<Cell> second = long_path(grid, branch, request.exit, blocked, least_second, walls, rng);
             if (second.empty()) continue;
             for (Cell cell : first) in_tree[grid.index(cell)] = true;
             for (Cell cell : second) in_tree[grid.index(cell)] = true;
