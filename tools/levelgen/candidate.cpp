@@ -193,7 +193,7 @@ private:
                             // Over the way when it can; two runs over the same cells only when nothing else is left.
                             // Where stealth is the way through, a light sweeps a long stretch of it.
                             // A run beside the way is scenery: only when nothing else is left.
-                            const double beside = by_play_ ? 0.001 : 0.2;
+                            const double beside = plan_.all_on_way ? 0.0 : by_play_ ? 0.001 : 0.2;
                             const double crossing = route_count == 0 ? beside
                                                     : stealth_stretch ? 1000.0
                                                     : waiting_stretch ? 8.0
@@ -254,7 +254,7 @@ private:
                 const double beside = by_play_ ? 0.001 : 1.0;
                 const double four[] = {beside, 6.0, 0.3, 0.1, 0.05};
                 const double one[] = {by_play_ ? beside : 0.5, 4.0, 3.0, 0.5, 0.1};
-                const double off_the_way = by_the_way && route == 0 ? 0.0 : 1.0;
+                const double off_the_way = (by_the_way || plan_.all_on_way) && route == 0 ? 0.0 : 1.0;
                 weights.push_back((four_beams ? four : one)[route] * (by_run ? 0.1 : 1.0) * off_the_way);
             }
         }
@@ -454,7 +454,10 @@ private:
         }
         if (plan_.doubled_light) {
             const std::size_t first_cell = plan_.offgrid_circles ? 4 : 0;
-            Interaction& twin = interactions_[first_cell + std::uniform_int_distribution<std::size_t>(0, unique - 1)(rng_)];
+            // The cell lights are on the way first: the twin is one of those where it must be met.
+            const int twins = plan_.all_on_way ? on_route : unique;
+            if (twins == 0) return false;
+            Interaction& twin = interactions_[first_cell + std::uniform_int_distribution<std::size_t>(0, twins - 1)(rng_)];
             twin.doubled = true;
         }
         return true;
@@ -532,14 +535,15 @@ private:
     bool place_passage_lights() {
         const auto middle = [](const Passage& p) { return middle_of(p); };
         const auto anywhere = [](const Passage&) { return true; };
+        const bool off_rule = plan_.all_on_way;
         for (int i = 0; i < plan_.border_circles; ++i) {
-            if (!place_in_passage(0, true, "circle on the middle of the passage", middle, anywhere)) return false;
+            if (!place_in_passage(0, true, "circle on the middle of the passage", middle, anywhere, off_rule)) return false;
         }
         for (int i = 0; i < plan_.border_squares; ++i) {
-            if (!place_in_passage(1, chance(0.5), "square on the middle of the passage", middle, anywhere)) return false;
+            if (!place_in_passage(1, chance(0.5), "square on the middle of the passage", middle, anywhere, off_rule)) return false;
         }
         for (int i = 0; i < plan_.upright_across; ++i) {
-            if (!place_in_passage(4, false, "upright bar standing in the passage", middle, anywhere)) return false;
+            if (!place_in_passage(4, false, "upright bar standing in the passage", middle, anywhere, off_rule)) return false;
         }
         if (plan_.shifted_upright) {
             const auto shifted = [](const Passage& p) {
@@ -547,7 +551,7 @@ private:
                 return point(c.x + kShortBarOffset, c.y);
             };
             const auto left_free = [&](const Passage& p) { return !special_[grid_.index(p.a)]; };
-            if (!place_in_passage(4, true, "bar 30 into the left cell, the passage's last 30 open,", shifted, left_free)) return false;
+            if (!place_in_passage(4, true, "bar 30 into the left cell, the passage's last 30 open,", shifted, left_free, off_rule)) return false;
         }
         for (int i = 0; i < plan_.upright_bars; ++i) {
             const bool teaching = i == 0 && teaches(LevelPlan::Teaches::upright_bars);

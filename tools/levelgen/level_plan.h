@@ -44,6 +44,10 @@ struct LevelPlan {
     // Spaced so, those large lights also stand on the way at the route share, not only where
     // the cells beside it run out: more of them in play.
     bool spaced_lights_on_way = false;
+    // Every moving and turning light, and every entry off the usual rules, stands where the
+    // way meets it; a candidate with no such place for one is passed over. Off where the
+    // levels were designed before it.
+    bool all_on_way = false;
     // The shortest way through the finished maze over the grid distance of its three cells
     // is at least this (0: as it comes), so that no loop turns the way into a beeline.
     double least_wander = 0.0;
