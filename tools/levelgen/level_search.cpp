@@ -43,7 +43,7 @@ const std::vector<Choice>& recorded_choices() {
         {14, 0.7, 272, Method::by_play},
         {15, 0.7, 571, Method::by_play},
         {16, 0.7, 126, Method::by_play},
-        {17, 0.7, 31, Method::by_play},
+        {17, 0.7, 350, Method::by_play},
         {18, 0.7, 368, Method::by_play},
         {19, 0.7, 8054, Method::by_play},
         {20, 0.7, 1133, Method::by_play},

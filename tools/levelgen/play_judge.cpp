@@ -47,7 +47,9 @@ PlayVerdict judge_by_play(const Candidate& candidate, bool stealth_wanted) {
     for (std::size_t i = 0; i < lights.size() && i < expert.figures.in_play.size(); ++i) {
         const bool met = expert.figures.in_play[i] != 0;
         in_play += met ? 1 : 0;
-        if (!met && !std::holds_alternative<InteractionLightDescription>(lights[i])) ++v.timed_lights_missed;
+        const bool timed = !std::holds_alternative<InteractionLightDescription>(lights[i]) &&
+                           !std::holds_alternative<StaticLightDescription>(lights[i]);
+        if (!met && timed) ++v.timed_lights_missed;
     }
     v.lights_in_play = lights.empty() ? 1.0 : static_cast<double>(in_play) / static_cast<double>(lights.size());
     const LevelDescription& d = candidate.description;

@@ -19,7 +19,7 @@ struct PlayVerdict {
     int careful_median_stars = 0;
     double careful_median_time = 0.0;
     double lights_in_play = 0.0;  // share of the level's lights that the expert's way meets
-    int timed_lights_missed = 0;  // moving, turning and static lights it never meets
+    int timed_lights_missed = 0;  // moving and turning lights it never meets
     double wander = 0.0;          // the expert's way in cell moves over the grid distance
     bool stealth_needed = false;  // the expert cannot win with stealth forbidden
     double effort = 0.0;          // as the level report weighs it
