@@ -104,7 +104,7 @@ std::array<LevelPlan, 31> make_plans() {
     for (int level : {4, 5, 9, 17, 18, 24, 27, 28}) plans[static_cast<std::size_t>(level)].shut_stretches = false;
     for (int level : {13, 23, 26, 29, 30}) plans[static_cast<std::size_t>(level)].spaced_large_lights = true;
     plans[29].spaced_lights_on_way = true;
-    for (int level : {17, 21, 25}) plans[static_cast<std::size_t>(level)].all_on_way = true;
+    for (int level : {10, 17, 21, 25}) plans[static_cast<std::size_t>(level)].all_on_way = true;
     // These came out as beelines or nearly: no loop may cut the way short.
     plans[11].least_wander = 1.4;
     plans[17].least_wander = 1.5;

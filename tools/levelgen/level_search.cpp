@@ -36,7 +36,7 @@ const std::vector<Choice>& recorded_choices() {
         {7, 0.4, 230, Method::by_play},
         {8, 0.5, 2399, Method::by_play},
         {9, 0.7, 4671, Method::by_play},
-        {10, 0.7, 92, Method::by_play},
+        {10, 0.7, 80930, Method::by_play},
         {11, 0.7, 4170, Method::by_play},
         {12, 0.3, 120272, Method::by_play},
         {13, 0.7, 5478, Method::by_play},
