@@ -535,15 +535,15 @@ private:
     bool place_passage_lights() {
         const auto middle = [](const Passage& p) { return middle_of(p); };
         const auto anywhere = [](const Passage&) { return true; };
-        const bool off_rule = plan_.all_on_way;
+        const bool off_rule_on_way = plan_.all_on_way;
         for (int i = 0; i < plan_.border_circles; ++i) {
-            if (!place_in_passage(0, true, "circle on the middle of the passage", middle, anywhere, off_rule)) return false;
+            if (!place_in_passage(0, true, "circle on the middle of the passage", middle, anywhere, off_rule_on_way)) return false;
         }
         for (int i = 0; i < plan_.border_squares; ++i) {
-            if (!place_in_passage(1, chance(0.5), "square on the middle of the passage", middle, anywhere, off_rule)) return false;
+            if (!place_in_passage(1, chance(0.5), "square on the middle of the passage", middle, anywhere, off_rule_on_way)) return false;
         }
         for (int i = 0; i < plan_.upright_across; ++i) {
-            if (!place_in_passage(4, false, "upright bar standing in the passage", middle, anywhere, off_rule)) return false;
+            if (!place_in_passage(4, false, "upright bar standing in the passage", middle, anywhere, off_rule_on_way)) return false;
         }
         if (plan_.shifted_upright) {
             const auto shifted = [](const Passage& p) {
@@ -551,7 +551,7 @@ private:
                 return point(c.x + kShortBarOffset, c.y);
             };
             const auto left_free = [&](const Passage& p) { return !special_[grid_.index(p.a)]; };
-            if (!place_in_passage(4, true, "bar 30 into the left cell, the passage's last 30 open,", shifted, left_free, off_rule)) return false;
+            if (!place_in_passage(4, true, "bar 30 into the left cell, the passage's last 30 open,", shifted, left_free, off_rule_on_way)) return false;
         }
         for (int i = 0; i < plan_.upright_bars; ++i) {
             const bool teaching = i == 0 && teaches(LevelPlan::Teaches::upright_bars);
